@@ -1,0 +1,4 @@
+// Bombs.
+#pragma once
+
+void StepBomb();

@@ -1,0 +1,5 @@
+// Effects and screen shake.
+#pragma once
+
+// Screen shake, then effect ageing.
+void UpdateEffects();

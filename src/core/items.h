@@ -1,0 +1,4 @@
+// Items.
+#pragma once
+
+void UpdateItems();

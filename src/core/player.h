@@ -1,0 +1,5 @@
+// The player: state machine, movement, lives.
+#pragma once
+
+void UpdatePlayerState();
+void MovePlayer();

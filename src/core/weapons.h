@@ -1,0 +1,5 @@
+// The player's options and shots.
+#pragma once
+
+// Options, then player shots, then firing.
+void UpdatePlayerWeapons();

@@ -1,0 +1,4 @@
+// The play screen and the draw helpers every drawer uses.
+#pragma once
+
+void DrawPlayScreen();

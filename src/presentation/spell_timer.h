@@ -1,0 +1,4 @@
+// The spell-card timer and the boss display.
+#pragma once
+
+void UpdateSpellTimer();

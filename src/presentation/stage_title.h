@@ -1,0 +1,5 @@
+// The stage title card.
+#pragma once
+
+void ShowStageTitle();
+void UpdateStageTitle();

@@ -1,0 +1,239 @@
+// Entries of the bullet table not built yet: they do nothing until their behaviour lands,
+// which removes them from here and from the list.
+#include "behaviours/bullets/bullet_patterns.h"
+
+const int UnbuiltBulletPatterns[] = {
+    12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23,
+    24, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
+    49, 50, 51, 52, 54, 55, 56, 57, 58, 59, 60, 61,
+    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73,
+    74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
+    86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
+    98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+    110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
+    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
+    134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145,
+    146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157,
+    158, 159, 160, 161, 162, 163, 164, 165, 166, 167, 168, 169,
+    170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181,
+    182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193,
+    194, 195, 196, 197, 198, 199, 200, 201, 202, 203, 204, 205,
+    206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 216, 217,
+    218, 219, 220, 221, 222, 223, 224, 225, 226,
+};
+const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
+
+void BulletPattern012(int) {}
+void BulletPattern013(int) {}
+void BulletPattern014(int) {}
+void BulletPattern015(int) {}
+void BulletPattern016(int) {}
+void BulletPattern017(int) {}
+void BulletPattern018(int) {}
+void BulletPattern019(int) {}
+void BulletPattern020(int) {}
+void BulletPattern021(int) {}
+void BulletPattern022(int) {}
+void BulletPattern023(int) {}
+void BulletPattern024(int) {}
+void BulletPattern026(int) {}
+void BulletPattern027(int) {}
+void BulletPattern028(int) {}
+void BulletPattern029(int) {}
+void BulletPattern030(int) {}
+void BulletPattern031(int) {}
+void BulletPattern032(int) {}
+void BulletPattern033(int) {}
+void BulletPattern034(int) {}
+void BulletPattern035(int) {}
+void BulletPattern036(int) {}
+void BulletPattern037(int) {}
+void BulletPattern038(int) {}
+void BulletPattern039(int) {}
+void BulletPattern040(int) {}
+void BulletPattern041(int) {}
+void BulletPattern042(int) {}
+void BulletPattern043(int) {}
+void BulletPattern044(int) {}
+void BulletPattern045(int) {}
+void BulletPattern046(int) {}
+void BulletPattern047(int) {}
+void BulletPattern048(int) {}
+void BulletPattern049(int) {}
+void BulletPattern050(int) {}
+void BulletPattern051(int) {}
+void BulletPattern052(int) {}
+void BulletPattern054(int) {}
+void BulletPattern055(int) {}
+void BulletPattern056(int) {}
+void BulletPattern057(int) {}
+void BulletPattern058(int) {}
+void BulletPattern059(int) {}
+void BulletPattern060(int) {}
+void BulletPattern061(int) {}
+void BulletPattern062(int) {}
+void BulletPattern063(int) {}
+void BulletPattern064(int) {}
+void BulletPattern065(int) {}
+void BulletPattern066(int) {}
+void BulletPattern067(int) {}
+void BulletPattern068(int) {}
+void BulletPattern069(int) {}
+void BulletPattern070(int) {}
+void BulletPattern071(int) {}
+void BulletPattern072(int) {}
+void BulletPattern073(int) {}
+void BulletPattern074(int) {}
+void BulletPattern075(int) {}
+void BulletPattern076(int) {}
+void BulletPattern077(int) {}
+void BulletPattern078(int) {}
+void BulletPattern079(int) {}
+void BulletPattern080(int) {}
+void BulletPattern081(int) {}
+void BulletPattern082(int) {}
+void BulletPattern083(int) {}
+void BulletPattern084(int) {}
+void BulletPattern085(int) {}
+void BulletPattern086(int) {}
+void BulletPattern087(int) {}
+void BulletPattern088(int) {}
+void BulletPattern089(int) {}
+void BulletPattern090(int) {}
+void BulletPattern091(int) {}
+void BulletPattern092(int) {}
+void BulletPattern093(int) {}
+void BulletPattern094(int) {}
+void BulletPattern095(int) {}
+void BulletPattern096(int) {}
+void BulletPattern097(int) {}
+void BulletPattern098(int) {}
+void BulletPattern099(int) {}
+void BulletPattern100(int) {}
+void BulletPattern101(int) {}
+void BulletPattern102(int) {}
+void BulletPattern103(int) {}
+void BulletPattern104(int) {}
+void BulletPattern105(int) {}
+void BulletPattern106(int) {}
+void BulletPattern107(int) {}
+void BulletPattern108(int) {}
+void BulletPattern109(int) {}
+void BulletPattern110(int) {}
+void BulletPattern111(int) {}
+void BulletPattern112(int) {}
+void BulletPattern113(int) {}
+void BulletPattern114(int) {}
+void BulletPattern115(int) {}
+void BulletPattern116(int) {}
+void BulletPattern117(int) {}
+void BulletPattern118(int) {}
+void BulletPattern119(int) {}
+void BulletPattern120(int) {}
+void BulletPattern121(int) {}
+void BulletPattern122(int) {}
+void BulletPattern123(int) {}
+void BulletPattern124(int) {}
+void BulletPattern125(int) {}
+void BulletPattern126(int) {}
+void BulletPattern127(int) {}
+void BulletPattern128(int) {}
+void BulletPattern129(int) {}
+void BulletPattern130(int) {}
+void BulletPattern131(int) {}
+void BulletPattern132(int) {}
+void BulletPattern133(int) {}
+void BulletPattern134(int) {}
+void BulletPattern135(int) {}
+void BulletPattern136(int) {}
+void BulletPattern137(int) {}
+void BulletPattern138(int) {}
+void BulletPattern139(int) {}
+void BulletPattern140(int) {}
+void BulletPattern141(int) {}
+void BulletPattern142(int) {}
+void BulletPattern143(int) {}
+void BulletPattern144(int) {}
+void BulletPattern145(int) {}
+void BulletPattern146(int) {}
+void BulletPattern147(int) {}
+void BulletPattern148(int) {}
+void BulletPattern149(int) {}
+void BulletPattern150(int) {}
+void BulletPattern151(int) {}
+void BulletPattern152(int) {}
+void BulletPattern153(int) {}
+void BulletPattern154(int) {}
+void BulletPattern155(int) {}
+void BulletPattern156(int) {}
+void BulletPattern157(int) {}
+void BulletPattern158(int) {}
+void BulletPattern159(int) {}
+void BulletPattern160(int) {}
+void BulletPattern161(int) {}
+void BulletPattern162(int) {}
+void BulletPattern163(int) {}
+void BulletPattern164(int) {}
+void BulletPattern165(int) {}
+void BulletPattern166(int) {}
+void BulletPattern167(int) {}
+void BulletPattern168(int) {}
+void BulletPattern169(int) {}
+void BulletPattern170(int) {}
+void BulletPattern171(int) {}
+void BulletPattern172(int) {}
+void BulletPattern173(int) {}
+void BulletPattern174(int) {}
+void BulletPattern175(int) {}
+void BulletPattern176(int) {}
+void BulletPattern177(int) {}
+void BulletPattern178(int) {}
+void BulletPattern179(int) {}
+void BulletPattern180(int) {}
+void BulletPattern181(int) {}
+void BulletPattern182(int) {}
+void BulletPattern183(int) {}
+void BulletPattern184(int) {}
+void BulletPattern185(int) {}
+void BulletPattern186(int) {}
+void BulletPattern187(int) {}
+void BulletPattern188(int) {}
+void BulletPattern189(int) {}
+void BulletPattern190(int) {}
+void BulletPattern191(int) {}
+void BulletPattern192(int) {}
+void BulletPattern193(int) {}
+void BulletPattern194(int) {}
+void BulletPattern195(int) {}
+void BulletPattern196(int) {}
+void BulletPattern197(int) {}
+void BulletPattern198(int) {}
+void BulletPattern199(int) {}
+void BulletPattern200(int) {}
+void BulletPattern201(int) {}
+void BulletPattern202(int) {}
+void BulletPattern203(int) {}
+void BulletPattern204(int) {}
+void BulletPattern205(int) {}
+void BulletPattern206(int) {}
+void BulletPattern207(int) {}
+void BulletPattern208(int) {}
+void BulletPattern209(int) {}
+void BulletPattern210(int) {}
+void BulletPattern211(int) {}
+void BulletPattern212(int) {}
+void BulletPattern213(int) {}
+void BulletPattern214(int) {}
+void BulletPattern215(int) {}
+void BulletPattern216(int) {}
+void BulletPattern217(int) {}
+void BulletPattern218(int) {}
+void BulletPattern219(int) {}
+void BulletPattern220(int) {}
+void BulletPattern221(int) {}
+void BulletPattern222(int) {}
+void BulletPattern223(int) {}
+void BulletPattern224(int) {}
+void BulletPattern225(int) {}
+void BulletPattern226(int) {}

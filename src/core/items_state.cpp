@@ -1,0 +1,3 @@
+#include "core/items.h"
+
+Item Items[ItemPoolSize];

@@ -1,0 +1,3 @@
+#include "core/player.h"
+
+PlayerRecord Player;

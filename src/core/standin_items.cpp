@@ -1,0 +1,4 @@
+// Placeholders until the items land.
+#include "core/items.h"
+
+void DropEnemyItems(int) {}

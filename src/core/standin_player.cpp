@@ -1,0 +1,5 @@
+// Placeholders until the player lands.
+#include "core/player.h"
+
+void SetPlayerSpeed(double) {}
+void ArrangeOptions(int, int) {}

@@ -1,0 +1,5 @@
+#include "core/weapons.h"
+
+MainShot MainShots[MainShotPoolSize];
+OptionShot OptionShots[OptionShotPoolSize];
+Option Options[OptionPoolSize];

@@ -1,0 +1,3 @@
+#include "presentation/stage_title.h"
+
+StageTitleCardRecord StageTitleCard;

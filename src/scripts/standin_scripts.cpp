@@ -1,0 +1,31 @@
+// Placeholders until the stage scripts land.
+#include "scripts/scripts.h"
+
+void Stage0RoadA() {}
+void Stage0MidBoss() {}
+void Stage0RoadB() {}
+void Stage0Boss() {}
+void Stage1RoadA() {}
+void Stage1MidBoss() {}
+void Stage1RoadB() {}
+void Stage1Boss() {}
+void Stage2RoadA() {}
+void Stage2MidBoss() {}
+void Stage2RoadB() {}
+void Stage2Boss() {}
+void Stage3RoadA() {}
+void Stage3MidBoss() {}
+void Stage3RoadB() {}
+void Stage3Boss() {}
+void Stage4RoadA() {}
+void Stage4MidBoss() {}
+void Stage4RoadB() {}
+void Stage4Boss() {}
+void Stage5RoadA() {}
+void Stage5MidBosses() {}
+void Stage5Boss() {}
+void Stage6RoadA() {}
+void Stage6MidBoss() {}
+void Stage6RoadB() {}
+void Stage6Boss() {}
+void OmniverseBossBattle() {}

@@ -1,0 +1,10 @@
+// The shared world reset of the logic tests: every pool, play-state block and game-wide
+// variable back to a known state, and a fresh fake kit.
+#pragma once
+
+// After ResetWorld: every pool and record zeroed; GameState, PlayState, Stage, StagePart,
+// StageFrame, BossPhase, ConversationLine, Rank, PlayerCharacter, Weapon, PracticeMode and
+// the menu cursors 0; BulletCursor {0, 0, 1000, 2000}; EnemySerialCounter 0; HpMultiplier 1;
+// Brightness 255; RandomIndex 0 (RandomTable is left as it is: tests that check draws
+// write the entries they read); no sound requested; save statistics zeroed; CurrentBgm -1.
+void ResetWorld();

@@ -48,6 +48,7 @@ struct State {
     int initResult = 0;
     int drawTargetResult = 0;
     bool started = false;
+    int endKitCalls = 0;
     ScreenSettings screen;
 
     std::deque<int> randomQueue;
@@ -164,7 +165,11 @@ const std::vector<std::string>& LogLines() { return S().logLines; }
 
 int Now() { return S().now; }
 void SetNow(int milliseconds) { S().now = milliseconds; }
-void Advance(int milliseconds) { S().now += milliseconds; }
+// The clock wraps like the kit's 31-bit counter.
+void Advance(int milliseconds) {
+    S().now = static_cast<int>((static_cast<unsigned>(S().now) + static_cast<unsigned>(milliseconds)) &
+                               0x7fffffffu);
+}
 const std::vector<int>& Sleeps() { return S().sleeps; }
 void OnClockRead(std::function<void()> hook) { S().clockHook = std::move(hook); }
 void CloseWindowAtCall(int call) { S().closeAt = call; }
@@ -174,6 +179,7 @@ int ClearCount() { return S().clears; }
 void SetInitResult(int result) { S().initResult = result; }
 void SetDrawTargetResult(int result) { S().drawTargetResult = result; }
 bool KitStarted() { return S().started; }
+int EndKitCalls() { return S().endKitCalls; }
 const ScreenSettings& Screen() { return S().screen; }
 
 void QueueRandomUpTo(const std::vector<int>& values) {
@@ -215,7 +221,11 @@ int InitKit() {
     if (S().initResult == 0) S().started = true;
     return S().initResult;
 }
-int EndKit() { S().started = false; return 0; }
+int EndKit() {
+    S().endKitCalls++;
+    S().started = false;
+    return 0;
+}
 int SetDrawTarget(int) { return S().drawTargetResult; }
 int SetDrawClipRect(int x1, int y1, int x2, int y2) {
     int* c = S().clip;
@@ -236,7 +246,7 @@ int GetMilliseconds() {
 }
 void Sleep(int milliseconds) {
     S().sleeps.push_back(milliseconds);
-    if (milliseconds > 0) S().now += milliseconds;
+    if (milliseconds > 0) fakekit::Advance(milliseconds);
 }
 
 // ---- input ----

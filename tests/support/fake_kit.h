@@ -87,6 +87,7 @@ const std::vector<std::string>& LogLines();  // PrintToScreenLog
 // ---- clock and window ----
 int Now();
 void SetNow(int milliseconds);
+// Moves the clock on; like the kit's counter it wraps from 2^31 - 1 to 0.
 void Advance(int milliseconds);
 // Each Sleep call's argument, in order (Sleep also advances the clock).
 const std::vector<int>& Sleeps();
@@ -101,6 +102,7 @@ int ClearCount();
 void SetInitResult(int result);
 void SetDrawTargetResult(int result);
 bool KitStarted();
+int EndKitCalls();
 
 // Settings recorded before InitKit.
 struct ScreenSettings {

@@ -1,0 +1,86 @@
+#include "core/config.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/kit.h"
+
+namespace {
+
+constexpr const char* ConfigFile = "config.txt";
+constexpr const char* DefaultConfig = "00100";
+constexpr int ConfigLength = 5;
+
+struct ScreenSize {
+    int width, height;
+};
+constexpr ScreenSize ScreenSizes[] = {
+    {320, 240}, {640, 480}, {800, 600}, {1024, 768}, {1280, 800}, {1280, 1024},
+};
+constexpr ScreenSize FallbackScreenSize = {640, 480};
+constexpr double WindowScales[] = {1.0, 1.5, 1.6, 2.0};
+constexpr double FallbackWindowScale = 1.0;
+
+const char* const SettingNames[ConfigLength] = {
+    "display", "window scale", "screen size", "colour depth", "renderer",
+};
+// The highest digit each position knows ('1' for the switches).
+constexpr char HighestDigit[ConfigLength] = {'1', '3', '5', '1', '1'};
+
+// The digit at position `index` as 0..9, or -1 when the line does not hold one of the
+// position's digits there. A character that is not one of them is reported; a line that
+// ends early is not.
+int Digit(const char* line, int index) {
+    char c = line[index];
+    if (c == '\0' || c == '\n' || c == '\r') return -1;
+    if (c >= '0' && c <= HighestDigit[index]) return c - '0';
+    unsigned char byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f)
+        std::fprintf(stderr, "%s: character %d (%s) is '%c', which is not a setting; using the default\n",
+                     ConfigFile, index + 1, SettingNames[index], c);
+    else
+        std::fprintf(stderr, "%s: character %d (%s) is byte 0x%02X, which is not a setting; using the default\n",
+                     ConfigFile, index + 1, SettingNames[index], byte);
+    return -1;
+}
+
+// The first line's first five characters (fewer when the line is shorter).
+void ReadOrCreate(char line[ConfigLength + 1]) {
+    std::memset(line, 0, ConfigLength + 1);
+    if (FILE* file = std::fopen(ConfigFile, "r")) {
+        if (!std::fgets(line, ConfigLength + 1, file)) line[0] = '\0';
+        std::fclose(file);
+        return;
+    }
+    std::snprintf(line, ConfigLength + 1, "%s", DefaultConfig);
+    FILE* file = std::fopen(ConfigFile, "w");
+    if (!file) {
+        std::fprintf(stderr, "%s could not be created; using the default display settings\n",
+                     ConfigFile);
+        return;
+    }
+    std::fputs(DefaultConfig, file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+void LoadConfig() {
+    char line[ConfigLength + 1];
+    ReadOrCreate(line);
+
+    int display = Digit(line, 0);
+    int scale = Digit(line, 1);
+    int size = Digit(line, 2);
+    int depth = Digit(line, 3);
+    int renderer = Digit(line, 4);
+
+    ScreenSize screen = size >= 0 ? ScreenSizes[size] : FallbackScreenSize;
+    SetScreenMode(screen.width, screen.height, depth == 1 ? 32 : 16, 60);
+    if (display != 1) {
+        ChangeWindowMode(1);
+        SetWindowScale(scale >= 0 ? WindowScales[scale] : FallbackWindowScale, -1.0);
+        SetWindowStartPosition(16, 16);
+    }
+    if (renderer == 1) SetHardwareRendering(0);
+}

@@ -1,0 +1,3 @@
+#include "core/main_loop.h"
+
+int RunGame() { return 0; }

@@ -1,0 +1,23 @@
+// Placeholders for the play screen, stage backgrounds and the stage title card until they
+// are built: the play screen shows the field frame and where the run stands.
+#include "core/frame.h"
+#include "core/game_state.h"
+#include "platform/kit.h"
+#include "presentation/background.h"
+#include "presentation/play_screen.h"
+#include "presentation/stage_title.h"
+
+void LoadStageBackground(int set) {}
+void UpdateStageBackground() {}
+void PauseStageMovie() {}
+void ResumeStageMovie(int rewind) {}
+void ShowStageTitle() {}
+void UpdateStageTitle() {}
+
+void DrawPlayScreen() {
+    KitColor white = ColorFromRgb(255, 255, 255);
+    DrawRectShape(32, 16, 32 + 384, 16 + 448, white, 0);
+    DrawFormattedString(432, 32, white, "Stage %d-%d", Stage, StagePart);
+    DrawFormattedString(432, 56, white, "Frame %d", StageFrame);
+    DrawFps(572, 465);
+}

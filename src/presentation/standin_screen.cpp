@@ -1,4 +1,4 @@
-// Placeholders for the play screen, stage backgrounds and the stage title card until they
+// Placeholders for the play screen, the background step and the stage title card until they
 // are built: the play screen shows the field frame and where the run stands.
 #include "core/frame.h"
 #include "core/game_state.h"
@@ -7,10 +7,7 @@
 #include "presentation/play_screen.h"
 #include "presentation/stage_title.h"
 
-void LoadStageBackground(int set) {}
 void UpdateStageBackground() {}
-void PauseStageMovie() {}
-void ResumeStageMovie(int rewind) {}
 void ShowStageTitle() {}
 void UpdateStageTitle() {}
 

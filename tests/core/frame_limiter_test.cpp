@@ -5,6 +5,7 @@
 
 #include "core/frame.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ constexpr double SlotLength = 16.666666666666668;
 class FrameLimiterTest : public testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        ResetFrameLimiter();
+        ResetWorld();
     }
     // A pass whose work takes `work` ms, then the wait; returns the clock after it.
     static int Pass(int work) {

@@ -6,6 +6,7 @@
 #include "core/input.h"
 #include "core/save_data.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 
 namespace {
 
@@ -16,9 +17,7 @@ constexpr int PadDown = 1 << 0;
 class InputTest : public testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        std::memset(KeyFrames, 0, sizeof KeyFrames);
-        std::memset(PadFrames, 0, sizeof PadFrames);
+        ResetWorld();
         std::memcpy(KeyBinding, DefaultBinding, sizeof KeyBinding);
     }
     void TearDown() override { std::memcpy(KeyBinding, DefaultBinding, sizeof KeyBinding); }

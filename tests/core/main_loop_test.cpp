@@ -11,6 +11,7 @@
 #include "core/save_data.h"
 #include "frontend/frontend.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -22,19 +23,8 @@ constexpr int DefaultBinding[9] = {1, 2, 3, 0, 5, 4, 11, 13, 6};
 class MainLoopTest : public testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        ResetFrameLimiter();
-        std::memset(KeyFrames, 0, sizeof KeyFrames);
-        std::memset(PadFrames, 0, sizeof PadFrames);
+        ResetWorld();
         std::memcpy(KeyBinding, DefaultBinding, sizeof KeyBinding);
-        GameState = 0;
-        PlayState = 0;
-        Stage = 0;
-        StagePart = 0;
-        StageFrame = 0;
-        BossPhase = 0;
-        ConversationLine = 0;
-        PracticeMode = 0;
     }
     void TearDown() override {
         GameState = 0;

@@ -7,7 +7,9 @@
 #include "core/bullets.h"
 #include "core/effects.h"
 #include "core/enemies.h"
+#include "core/frame.h"
 #include "core/game_state.h"
+#include "core/input.h"
 #include "core/items.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -97,4 +99,8 @@ void ResetWorld() {
     CurrentBgm = -1;
     Zero(SpellStats);
     Zero(CardModeSpellStats);
+
+    Zero(KeyFrames);
+    Zero(PadFrames);
+    ResetFrameLimiter();
 }

@@ -3,10 +3,15 @@
 #pragma once
 
 constexpr int RandomTableSize = 1024;
+// Filled once while loading (FillRandomTable) from RandomTableValues and never changed.
 extern int RandomTable[RandomTableSize];
+// The fixed values themselves, each in 0..9999.
+extern const int RandomTableValues[RandomTableSize];
 // The entry read by the last draw; StartGame sets it to 0.
 extern int RandomIndex;
 
+// Every draw moves the cursor on by one (1023 wraps to 0) and reads the entry there, whatever
+// n is and whether or not the caller uses the result.
 // Advance the cursor; RandomTable[RandomIndex] / 10000.0 x (n + 1.0).
 double RandReal(double n);
 // Advance the cursor; (int)(RandomTable[RandomIndex] / 10000.0 x (n + 1)).

@@ -8,20 +8,51 @@ constexpr int SaveStages = 7;      // Stages 0..6
 constexpr int SpellCardCount = 160;
 constexpr int CardModeFirstCard = 153;
 constexpr int CardModeCards = 40;
+constexpr int CardModeRank = 5;    // the Omniverse battle keeps its own card statistics
 
+// The save files, in the working directory. Each is its arrays one after the other, every
+// value a little-endian 32-bit integer, last index fastest; no header.
+constexpr const char* ProgressFileName = "ob_sorimbado01.dat";       // KeyBinding, Config, ClearFlags
+constexpr const char* HiScoreFileName = "ob_sorimbado_score00.dat";  // HiScore
+constexpr const char* CardHiScoreFileName = "ob_sorimbado_score10.dat";  // CardHiScore (read only)
+constexpr const char* SpellStatsFileName = "ob_sorimbado_spell01.dat";   // SpellStats
+constexpr const char* CardModeStatsFileName = "ob_sorimbado_spell10.dat";  // CardModeSpellStats
+
+// Pad slot 0..15 of Left, Right, Up, Down, Shot, Bomb, Slow, Pause, Skip.
 extern int KeyBinding[9];
+extern const int DefaultKeyBinding[9];
 // [0] Matchless, [1] BGM volume, [2] SE volume, [3] backgrounds on, [4] reserved.
 extern int Config[5];
+extern const int DefaultConfig[5];
+// 0 not cleared, 1 cleared with continues, 2 cleared without a continue.
 extern int ClearFlags[SaveRanks][SaveCharacters][SaveWeapons][SaveStages];
 extern int HiScore[SaveRanks][SaveCharacters][SaveWeapons];
+// [..][card number - 153]
 extern int CardHiScore[SaveCharacters][SaveWeapons][CardModeCards];
 // [..][card][0] attempts, [1] captures.
 extern int SpellStats[SaveCharacters][SaveWeapons][SpellCardCount][2];
+// [..][card number - 153][0] attempts, [1] captures.
 extern int CardModeSpellStats[SaveCharacters][SaveWeapons][CardModeCards][2];
 
+// Checked entries of the save arrays: null when any index is out of range.
+int* HiScoreEntry(int rank, int character, int weapon);
+int* ClearFlagEntry(int rank, int character, int weapon, int stage);
+// card is the spell-card number 153..192.
+int* CardHiScoreEntry(int character, int weapon, int card);
+// The attempts/captures pair of a spell card: CardModeSpellStats (card 153..192) at Rank 5,
+// SpellStats (card 0..159) at any other Rank.
+int* CardStatsEntry(int rank, int character, int weapon, int card);
+
+// Each file's arrays get their defaults, then whatever whole values the file holds; a
+// binding outside 0..15 goes back to its default and volumes are kept to 0..100. Then the
+// volumes are applied.
 void LoadSaveData();
+// Writes the progress file, then the high-score file. A file is written beside the old one
+// and renamed over it, so a failed write keeps the old file; failures go to stderr.
 void SaveProgress();
+// Writes the two spell-card statistics files.
 void SaveSpellStats();
 void SetBgmVolume(int percent);
 void SetSeVolume(int percent);
+// The stage-clear bonus and, outside practice, the clear flag, the high score and a save.
 void RecordStageClear();

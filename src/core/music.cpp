@@ -1,0 +1,55 @@
+// The streamed music: one track loaded at a time, and the banner that names a new track.
+#include <cstdio>
+
+#include "core/game_state.h"
+#include "core/save_data.h"
+#include "core/sound.h"
+#include "frontend/frontend.h"
+#include "platform/kit.h"
+
+void BgmFileName(int track, char* out, int size) {
+    if (size <= 0) return;
+    if (track == 0)
+        std::snprintf(out, size, "bgm/bgm00.mp3");
+    else
+        std::snprintf(out, size, "bgm/bgm%d%d.mp3", (track + 1) / 2, 1 - track % 2);
+}
+
+// Cuts a text that snprintf had to shorten back to its last whole UTF-8 character.
+static void TrimPartialCharacter(char* text, int written, int size) {
+    int end = size - 1;  // where snprintf put the terminator
+    if (written <= end || end <= 0) return;
+    int lead = end - 1;
+    while (lead > 0 && ((unsigned char)text[lead] & 0xC0) == 0x80) lead--;
+    unsigned char first = text[lead];
+    int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (end - lead < length) text[lead] = 0;
+}
+
+static void StartBgmBanner(int track) {
+    BgmBanner.Timer = 420;
+    BgmBanner.X = 800;
+    int size = sizeof BgmBanner.Text;
+    int written = std::snprintf(BgmBanner.Text, size, "BGM %s", MusicTitle(track));
+    TrimPartialCharacter(BgmBanner.Text, written, size);
+}
+
+void PlayBgm(int track, int restart) {
+    SetSoundLoadMode(2);
+    StopSoundHandle(BgmHandle);
+    if (track != CurrentBgm) {
+        if (restart != 0) {
+            DeleteSound(BgmHandle);
+            // Only a track that starts during play is announced, not menu or game-over music.
+            if (GameState == 100 && PlayState == 0) StartBgmBanner(track);
+        }
+        char name[64];
+        BgmFileName(track, name, sizeof name);
+        BgmHandle = LoadSoundFile(name, 3, -1);
+        SetBgmVolume(Config[1]);
+    }
+    PlaySoundHandle(BgmHandle, 3, restart);
+    CurrentBgm = track;
+}
+
+void StopBgm() { StopSoundHandle(BgmHandle); }

@@ -102,6 +102,8 @@ TEST_F(AssetLoading, AsksForExactlyTheListedFilesInOrder) {
     LoadAssets(1);
     EXPECT_EQ(fakekit::Loads(),
               Join({ExpectedPictureLoads(), ExpectedSoundLoads(), ExpectedFontLoads()}));
+    // Effects are loaded whole, not streamed like the music.
+    for (int mode : fakekit::SoundLoadModes()) EXPECT_NE(mode, 2);
 }
 
 TEST_F(AssetLoading, WithoutSoundsLoadsPicturesThenFonts) {

@@ -31,6 +31,7 @@ struct State {
     std::map<int, int> volumes;
     int nextHandle = 1;
     int soundLoadMode = 0;
+    std::vector<int> soundLoadModes;
 
     std::set<int> heldKeys;
     int heldPad = 0;
@@ -144,6 +145,7 @@ int Volume(int sound) {
     return it == S().volumes.end() ? -1 : it->second;
 }
 int SoundLoadMode() { return S().soundLoadMode; }
+const std::vector<int>& SoundLoadModes() { return S().soundLoadModes; }
 
 void SetKey(int scanCode, bool down) {
     if (down)
@@ -276,6 +278,7 @@ int SetSoundLoadMode(int mode) { S().soundLoadMode = mode; return 0; }
 int LoadSoundFile(const char* path, int, int) {
     std::string p = path ? path : "";
     S().loads.push_back("sound:" + p);
+    S().soundLoadModes.push_back(S().soundLoadMode);
     S().soundLoadMode = 0;
     if (fakekit::Fails(p)) return -1;
     fakekit::Handle h;

@@ -72,6 +72,8 @@ void ClearSoundCalls();
 bool IsPlaying(int sound);
 int Volume(int sound);      // -1 when never set
 int SoundLoadMode();
+// The load mode in force at each LoadSoundFile, in order (2 = streamed).
+const std::vector<int>& SoundLoadModes();
 
 // ---- input ----
 void SetKey(int scanCode, bool down);

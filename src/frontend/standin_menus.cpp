@@ -97,7 +97,7 @@ int UpdatePauseMenu() {
         if (PlayState == 1) {
             PlayState = 0;
             ResumeStageMovie(0);
-            PlayBgm(CurrentBgm, 0);
+            if (CurrentBgm >= 0) PlayBgm(CurrentBgm, 0);
         } else {
             PlayState = 0;
             StopBgm();

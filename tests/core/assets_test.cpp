@@ -6,6 +6,7 @@
 #include "core/assets.h"
 #include "core/sound.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ std::vector<std::string> Join(std::vector<std::vector<std::string>> parts) {
 
 class AssetLoading : public ::testing::Test {
 protected:
-    void SetUp() override { fakekit::Reset(); }
+    void SetUp() override { ResetWorld(); }
 };
 
 TEST_F(AssetLoading, AsksForExactlyTheListedFilesInOrder) {

@@ -6,13 +6,14 @@
 #include "core/sound.h"
 #include "frontend/frontend.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 class StartUpDefaults : public ::testing::Test {
 protected:
-    void SetUp() override { fakekit::Reset(); }
+    void SetUp() override { ResetWorld(); }
     testsupport::ScopedWorkingDir dir;
 };
 

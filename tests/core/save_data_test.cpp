@@ -10,6 +10,7 @@
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -120,12 +121,15 @@ void ExpectProgressDefaults() {
 class SaveData : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        for (int& h : SoundHandles) h = 0;
-        BgmHandle = 0;
+        ResetWorld();
         ZeroAll();
     }
-    void TearDown() override { ZeroAll(); }
+    // Later tests in this program expect the start-up bindings and options.
+    void TearDown() override {
+        ZeroAll();
+        for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+        for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
+    }
     testsupport::ScopedWorkingDir dir;
 };
 
@@ -323,7 +327,6 @@ TEST_F(SaveData, LoadingAppliesTheStoredVolumes) {
     EXPECT_EQ(fakekit::Volume(BgmHandle), 153);                  // 0.6 x 255
     EXPECT_EQ(fakekit::Volume(SoundHandles[SoundGraze]), 51);    // 0.2 x 255
     EXPECT_EQ(fakekit::Volume(SoundHandles[SoundSwitch]), 51);
-    BgmHandle = 0;
 }
 
 TEST_F(SaveData, AFailedWriteKeepsTheOldFileSaysSoAndTheNextFileIsStillWritten) {

@@ -4,21 +4,17 @@
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 
 namespace {
 
 class SoundRequests : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        for (int& h : SoundHandles) h = 0;
+        ResetWorld();
         LoadAssets(1);
         ClearSoundRequests();
         fakekit::ClearSoundCalls();
-    }
-    void TearDown() override {
-        for (int& h : SoundHandles) h = 0;
-        ClearSoundRequests();
     }
     static int Plays() {
         int n = 0;
@@ -57,7 +53,7 @@ TEST_F(SoundRequests, NumbersWithoutASoundAreSilent) {
 }
 
 TEST_F(SoundRequests, AMissingEffectFileIsSilent) {
-    fakekit::Reset();
+    ResetWorld();
     fakekit::FailLoadsContaining("graze");
     LoadAssets(1);
     EXPECT_EQ(SoundHandles[SoundGraze], -1);

@@ -6,6 +6,7 @@
 #include "core/player.h"
 #include "core/save_data.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -16,17 +17,12 @@ using testsupport::ReadFile;
 class StageClear : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
+        ResetWorld();
         std::memset(ClearFlags, 0, sizeof ClearFlags);
         for (auto& r : HiScore)
             for (auto& c : r)
                 for (int& w : c) w = 10000000;
-        Player = PlayerRecord{};
         Rank = 1, PlayerCharacter = 2, Weapon = 1, Stage = 2, PracticeMode = 0;
-    }
-    void TearDown() override {
-        Player = PlayerRecord{};
-        Rank = 1, PlayerCharacter = 0, Weapon = 0, Stage = 0, PracticeMode = 0;
     }
     testsupport::ScopedWorkingDir dir;
 };

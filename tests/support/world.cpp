@@ -95,6 +95,8 @@ void ResetWorld() {
 
     RandomIndex = 0;
     Zero(SoundRequest);
+    Zero(SoundHandles);  // the fake kit's handles start over at 1
+    BgmHandle = 0;
     BgmBanner = BgmBannerRecord{};
     CurrentBgm = -1;
     Zero(SpellStats);

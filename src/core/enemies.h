@@ -47,8 +47,8 @@ struct BossStateRecord {
     int PhaseSeconds;        // the phase's time limit
     int PhaseGraceSeconds;   // opening seconds without damage
     int SpellStartFlag;      // 1 from a card's start until its cut-in has faded
-    char SpellCardName[64];  // UTF-8
-    char BossNameText[32];   // UTF-8
+    char SpellCardName[128];  // UTF-8 (3 bytes a kana or kanji)
+    char BossNameText[64];    // UTF-8
     double SpellNameX, SpellNameY;
     double CutInX, CutInAlpha;
     int BossCircleState;     // 0 off, 1 growing, 2 turning, 3 shrinking away, 4 held at a point

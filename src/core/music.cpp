@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/save_data.h"
 #include "core/sound.h"
+#include "core/text.h"
 #include "frontend/frontend.h"
 #include "platform/kit.h"
 
@@ -15,23 +16,10 @@ void BgmFileName(int track, char* out, int size) {
         std::snprintf(out, size, "bgm/bgm%d%d.mp3", (track + 1) / 2, 1 - track % 2);
 }
 
-// Cuts a text that snprintf had to shorten back to its last whole UTF-8 character.
-static void TrimPartialCharacter(char* text, int written, int size) {
-    int end = size - 1;  // where snprintf put the terminator
-    if (written <= end || end <= 0) return;
-    int lead = end - 1;
-    while (lead > 0 && ((unsigned char)text[lead] & 0xC0) == 0x80) lead--;
-    unsigned char first = text[lead];
-    int length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-    if (end - lead < length) text[lead] = 0;
-}
-
 static void StartBgmBanner(int track) {
     BgmBanner.Timer = 420;
     BgmBanner.X = 800;
-    int size = sizeof BgmBanner.Text;
-    int written = std::snprintf(BgmBanner.Text, size, "BGM %s", MusicTitle(track));
-    TrimPartialCharacter(BgmBanner.Text, written, size);
+    FormatText(BgmBanner.Text, sizeof BgmBanner.Text, "BGM %s", MusicTitle(track));
 }
 
 void PlayBgm(int track, int restart) {

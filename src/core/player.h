@@ -3,7 +3,7 @@
 
 struct Option;
 
-constexpr int BombNameSize = 72;
+constexpr int BombNameSize = 128;  // UTF-8 (3 bytes a kana or kanji)
 
 struct PlayerRecord {
     int State;        // 0 normal, 1 hit, 2 respawning

@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "frontend/frontend.h"
 #include "support/fake_kit.h"
+#include "support/world.h"
 
 namespace {
 
@@ -40,20 +41,9 @@ TEST(MusicFiles, TheNameNeverOverrunsItsBuffer) {
 class Music : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakekit::Reset();
-        BgmHandle = 0;
-        CurrentBgm = -1;
-        BgmBanner = BgmBannerRecord{};
+        ResetWorld();
         Config[1] = 100;
-        GameState = 100;
-        PlayState = 0;
-    }
-    void TearDown() override {
-        BgmHandle = 0;
-        CurrentBgm = -1;
-        BgmBanner = BgmBannerRecord{};
-        GameState = 0;
-        PlayState = 0;
+        GameState = 100;  // a frame of play
     }
     static std::vector<std::string> SoundLoads() {
         std::vector<std::string> v;
@@ -108,6 +98,13 @@ TEST_F(Music, NoBannerOutsideAFrameOfPlay) {
         EXPECT_EQ(BgmBanner.Timer, 0) << c.gameState << " " << c.playState;
         EXPECT_STREQ(BgmBanner.Text, "");
     }
+}
+
+TEST_F(Music, ANewTrackStartedWithoutRestartShowsNoBanner) {
+    PlayBgm(4, 0);
+    EXPECT_EQ(fakekit::PathOf(BgmHandle), "bgm/bgm21.mp3");
+    EXPECT_EQ(BgmBanner.Timer, 0);
+    EXPECT_EQ(fakekit::SoundCalls().back().b, 0);
 }
 
 TEST_F(Music, PausingAndResumingContinuesTheTrackWithoutABanner) {

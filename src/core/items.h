@@ -3,6 +3,7 @@
 
 constexpr int ItemPoolSize = 100;
 constexpr int ItemKindCount = 8;
+constexpr int ItemSubKindCount = 4;
 
 struct Item {
     int State;    // 0 free; above 0 in use
@@ -16,6 +17,12 @@ struct Item {
 };
 
 extern Item Items[ItemPoolSize];
+// Attraction radius of each item Kind, added to the player's ItemRadius.
+extern const double ItemKindRadius[ItemKindCount];
+
+// The final boss's twelfth phase (Stage 5, part 3, BossPhase 11), whose gauge the
+// SubKind-1 items of dead enemies fill.
+bool IsFinalBossGaugePhase();
 
 // First free slot, or -1.
 int FindFreeItem();
@@ -23,6 +30,7 @@ int FindFreeItem();
 void DropEnemyItems(int slot);
 // The items the player scatters at a lost life (reads Power before it is cleared).
 void DropDeathItems();
+// Fall, attraction and homing; once per play frame.
 void UpdateItems();
 // Pickup; last step of the collision.
 void CollectItems();

@@ -1,7 +1,5 @@
-// Placeholders for the player, weapons, bomb, collision and items until they are built.
+// Placeholders for the player, weapons and bomb until they are built.
 #include "core/bomb.h"
-#include "core/collision.h"
-#include "core/items.h"
 #include "core/player.h"
 #include "core/weapons.h"
 
@@ -9,5 +7,3 @@ void UpdatePlayerState() {}
 void MovePlayer() {}
 void UpdatePlayerWeapons() {}
 void StepBomb() {}
-void CollideAll() {}
-void UpdateItems() {}

@@ -1,4 +1,0 @@
-// Placeholders until the items land.
-#include "core/items.h"
-
-void DropEnemyItems(int) {}

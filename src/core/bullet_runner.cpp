@@ -3,7 +3,9 @@
 #include "core/bullets.h"
 #include "core/game_math.h"
 
-void UpdateBullets() {
+void UpdateBullets() { UpdateBulletsWith(BulletPatternTable, BulletPatternCount); }
+
+void UpdateBulletsWith(const BulletBehaviour* table, int count) {
     // Each slot's State is read when it is visited, so a bullet spawned live into a higher
     // slot runs in the same frame, one in a lower slot from the next.
     for (int i = 0; i < BulletPoolSize; ++i) {
@@ -11,7 +13,7 @@ void UpdateBullets() {
         switch (b.State) {
         case 1:
             // A Pattern outside the table runs nothing (the bullet keeps its age count).
-            if (InRange(b.Pattern, BulletPatternCount)) BulletPatternTable[b.Pattern](i);
+            if (InRange(b.Pattern, count)) table[b.Pattern](i);
             b.Age += 1;
             break;
         case 2:
@@ -29,7 +31,7 @@ void UpdateBullets() {
     for (int i = 0; i < ZonePoolSize; ++i) {
         Zone& z = Zones[i];
         if (z.State != 1) continue;
-        if (InRange(z.Pattern, BulletPatternCount)) BulletPatternTable[z.Pattern](i);
+        if (InRange(z.Pattern, count)) table[z.Pattern](i);
         z.Age += 1;
     }
 }

@@ -82,5 +82,8 @@ int IsBulletOnField(int slot);
 // Live zones whose centre is closer to the player than their Radius; marks them.
 int CountZonesHoldingPlayer();
 
-// Every live bullet, then every live zone.
+// Every live bullet, then every live zone, through BulletPatternTable.
 void UpdateBullets();
+// The same runner over another table of count entries (for tests of the runner itself).
+using BulletBehaviour = void (*)(int index);
+void UpdateBulletsWith(const BulletBehaviour* table, int count);

@@ -16,8 +16,6 @@
 
 #include "core/bullets.h"
 
-using BulletBehaviour = void (*)(int index);
-
 constexpr int BulletPatternCount = 228;
 extern const BulletBehaviour BulletPatternTable[BulletPatternCount];
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "core/bomb.h"
+#include "core/assets.h"
 #include "core/bullets.h"
 #include "core/effects.h"
 #include "core/enemies.h"
@@ -93,6 +94,7 @@ void ResetWorld() {
     Zero(BackgroundParams);
     Zero(BackgroundState);
 
+    FillRandomTable();
     RandomIndex = 0;
     Zero(SoundRequest);
     Zero(SoundHandles);  // the fake kit's handles start over at 1

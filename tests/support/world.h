@@ -5,8 +5,8 @@
 // After ResetWorld: every pool and record zeroed; GameState, PlayState, Stage, StagePart,
 // StageFrame, BossPhase, ConversationLine, Rank, PlayerCharacter, Weapon, PracticeMode and
 // the menu cursors 0; BulletCursor {0, 0, 1000, 2000}; EnemySerialCounter 0; HpMultiplier 1;
-// Brightness 255; RandomIndex 0 (RandomTable is left as it is: tests that check draws
-// write the entries they read); no sound requested or loaded (SoundHandles and BgmHandle
-// 0); save statistics zeroed; CurrentBgm -1; no key or pad held; the frame limiter as
-// before its first wait.
+// Brightness 255; RandomTable the game's fixed table again (tests that check draws may
+// overwrite the entries they read) and RandomIndex 0; no sound requested or loaded
+// (SoundHandles and BgmHandle 0); save statistics zeroed; CurrentBgm -1; no key or pad
+// held; the frame limiter as before its first wait.
 void ResetWorld();

@@ -11,6 +11,7 @@
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace {
@@ -129,7 +130,12 @@ struct Outcome {
 
 }  // namespace
 
-TEST(EndBossPhase, OutcomeMatrix) {
+// Ending a card saves the statistics: each test writes into a directory of its own.
+class PhaseEnd : public ::testing::Test {
+    testsupport::ScopedWorkingDir dir_;
+};
+
+TEST_F(PhaseEnd, OutcomeMatrix) {
     const int bonus = 4000000;
     const int card = 33;
     for (Ending how : {HpGone, TimeUp}) {
@@ -186,7 +192,7 @@ TEST(EndBossPhase, OutcomeMatrix) {
     }
 }
 
-TEST(EndBossPhase, ClearsEveryBulletAndZoneAndKillsTheOtherEnemies) {
+TEST_F(PhaseEnd, ClearsEveryBulletAndZoneAndKillsTheOtherEnemies) {
     for (int how : {0, 1}) {
         SetUpBoss();
         BeginBossPhase(0, 30, 100, 0);
@@ -219,7 +225,7 @@ TEST(EndBossPhase, ClearsEveryBulletAndZoneAndKillsTheOtherEnemies) {
     }
 }
 
-TEST(EndBossPhase, TheExtraMidBossKeepsItsLiveBallAndIgnoresAFreeSlotsStaleKind) {
+TEST_F(PhaseEnd, TheExtraMidBossKeepsItsLiveBallAndIgnoresAFreeSlotsStaleKind) {
     SetUpBoss();
     Stage = 6;
     StagePart = 1;
@@ -250,7 +256,7 @@ TEST(EndBossPhase, TheExtraMidBossKeepsItsLiveBallAndIgnoresAFreeSlotsStaleKind)
     EXPECT_EQ(Zones[0].Phase, 1);  // zones stay open in this one case
 }
 
-TEST(EndBossPhase, CardModeStatisticsOnRank5) {
+TEST_F(PhaseEnd, CardModeStatisticsOnRank5) {
     SetUpBoss();
     Rank = 5;
     PlayerCharacter = 2;
@@ -262,7 +268,7 @@ TEST(EndBossPhase, CardModeStatisticsOnRank5) {
     EXPECT_EQ(SpellStats[2][1][160 - 1][0], 0);
 }
 
-TEST(EndBossPhase, ACardNumberOutsideTheTablesCountsNothing) {
+TEST_F(PhaseEnd, ACardNumberOutsideTheTablesCountsNothing) {
     struct Case {
         int rank, spellNumber, character, weapon;
     };
@@ -287,7 +293,7 @@ TEST(EndBossPhase, ACardNumberOutsideTheTablesCountsNothing) {
     }
 }
 
-TEST(EndBossPhase, WithoutAValidBossSlotStillEndsThePhase) {
+TEST_F(PhaseEnd, WithoutAValidBossSlotStillEndsThePhase) {
     ResetWorld();
     BossState.BossSlot = -1;
     BossState.PhaseKind = 1;
@@ -361,7 +367,7 @@ TEST(BossLeave, Mode0SendsFallingItemsToThePlayer) {
 }
 
 // Enable once the item droppers have landed (the placeholder drops nothing).
-TEST(EndBossPhase, DISABLED_DropsTheBossItemsUnlessTheCardWasMissed) {
+TEST_F(PhaseEnd, DISABLED_DropsTheBossItemsUnlessTheCardWasMissed) {
     for (Ending how : {HpGone, TimeUp}) {
         for (Kind kind : {NonSpell, Spell, Survival}) {
             for (Play play : {Clean, Missed, Bombed}) {

@@ -3,6 +3,7 @@
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "presentation/spell_timer.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace {
@@ -15,7 +16,12 @@ void StartPhase(int isSpell, int seconds, int hp) {
 
 }  // namespace
 
-TEST(SpellTimer, APhaseEndsByTimeExactlyItsLengthInFramesLater) {
+// Ending a card saves the statistics: each test writes into a directory of its own.
+class SpellTimer : public ::testing::Test {
+    testsupport::ScopedWorkingDir dir_;
+};
+
+TEST_F(SpellTimer, APhaseEndsByTimeExactlyItsLengthInFramesLater) {
     for (int isSpell : {0, 1}) {
         StartPhase(isSpell, 30, 500);
         EXPECT_EQ(BossState.PhaseSecondsLeft, 29);
@@ -36,7 +42,7 @@ TEST(SpellTimer, APhaseEndsByTimeExactlyItsLengthInFramesLater) {
     }
 }
 
-TEST(SpellTimer, SecondsTickEverySixtyFrames) {
+TEST_F(SpellTimer, SecondsTickEverySixtyFrames) {
     StartPhase(0, 10, 500);
     for (int frame = 0; frame < 59; ++frame) UpdateSpellTimer();
     EXPECT_EQ(BossState.PhaseSecondsLeft, 9);
@@ -46,7 +52,7 @@ TEST(SpellTimer, SecondsTickEverySixtyFrames) {
     EXPECT_EQ(BossState.PhaseSecondFrames, 0);
 }
 
-TEST(SpellTimer, TheBonusDecaysFromThe301stFrameOfACard) {
+TEST_F(SpellTimer, TheBonusDecaysFromThe301stFrameOfACard) {
     StartPhase(1, 60, 500);
     int bonus = BossState.SpellBonus;
     int decay = BossState.SpellBonusDecay;
@@ -59,7 +65,7 @@ TEST(SpellTimer, TheBonusDecaysFromThe301stFrameOfACard) {
     EXPECT_EQ(BossState.SpellBonus, bonus - 2 * decay);
 }
 
-TEST(SpellTimer, AnOrdinaryAttackKeepsTheBonus) {
+TEST_F(SpellTimer, AnOrdinaryAttackKeepsTheBonus) {
     StartPhase(0, 60, 500);
     BossState.SpellBonus = 1000;
     BossState.SpellBonusDecay = 10;
@@ -67,7 +73,7 @@ TEST(SpellTimer, AnOrdinaryAttackKeepsTheBonus) {
     EXPECT_EQ(BossState.SpellBonus, 1000);
 }
 
-TEST(SpellTimer, TheCutInCrossesLingersAndFades) {
+TEST_F(SpellTimer, TheCutInCrossesLingersAndFades) {
     StartPhase(1, 60, 500);
     for (int frame = 0; frame < 25; ++frame) UpdateSpellTimer();
     EXPECT_EQ(BossState.CutInX, 212);
@@ -88,7 +94,7 @@ TEST(SpellTimer, TheCutInCrossesLingersAndFades) {
     EXPECT_EQ(BossState.CutInX, x);  // no longer moves once its flag is cleared
 }
 
-TEST(SpellTimer, TheCardNameRisesToTheTop) {
+TEST_F(SpellTimer, TheCardNameRisesToTheTop) {
     StartPhase(1, 60, 500);
     UpdateSpellTimer();
     EXPECT_DOUBLE_EQ(BossState.SpellNameY, 424 + (19 - 424) / 12.0);
@@ -97,7 +103,7 @@ TEST(SpellTimer, TheCardNameRisesToTheTop) {
     EXPECT_LT(BossState.SpellNameY, 19.01);
 }
 
-TEST(SpellTimer, TheBannerCountsDownEvenBetweenPhases) {
+TEST_F(SpellTimer, TheBannerCountsDownEvenBetweenPhases) {
     ResetWorld();
     BossState.SpellBannerTimer = 3;
     UpdateSpellTimer();

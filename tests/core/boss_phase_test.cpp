@@ -366,8 +366,7 @@ TEST(BossLeave, Mode0SendsFallingItemsToThePlayer) {
     EXPECT_EQ(Items[0].Mode, 0);
 }
 
-// Enable once the item droppers have landed (the placeholder drops nothing).
-TEST_F(PhaseEnd, DISABLED_DropsTheBossItemsUnlessTheCardWasMissed) {
+TEST_F(PhaseEnd, DropsTheBossItemsUnlessTheCardWasMissed) {
     for (Ending how : {HpGone, TimeUp}) {
         for (Kind kind : {NonSpell, Spell, Survival}) {
             for (Play play : {Clean, Missed, Bombed}) {

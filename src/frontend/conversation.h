@@ -1,6 +1,8 @@
 // The running conversation and the boss name card, as the rest of the game sees them.
 #pragma once
 
+#include "frontend/conversation_table.h"
+
 // The block of the running conversation. Its line number is the game-wide
 // ConversationLine (core/game_state.h), kept there because every subsystem tests it.
 struct ConversationRecord {
@@ -25,6 +27,13 @@ extern ConversationRecord Conversation;
 extern int BossTitleTimer;
 extern int BossTitleAlpha;
 
+// Starts conversation id at its first line (replacing any running one).
 void StartConversation(int id);
-// Draws and advances the running conversation; once per drawn play frame.
+// Draws and advances the running conversation; once per drawn play frame (also under the
+// pause and continue menus, where only its holds, advances and line actions wait).
 void RunConversation();
+
+// The set-up of the current line (ConversationLine of Conversation.Id for PlayerCharacter),
+// run by RunConversation in every frame the line is shown: writes the record, fills the two
+// text rows (each TalkRowBytes long, emptied by the caller) and performs the line's actions.
+void SetUpConversationLine(char rows[2][TalkRowBytes]);

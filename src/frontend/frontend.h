@@ -41,5 +41,8 @@ int UpdatePauseMenu();
 void RunEnding();
 void RunStaffRoll();
 
+// The drawn scale of a character portrait: scale x 1.15 for character 2, else scale.
+double PortraitScale(int character, double scale);
+
 // The display title of music track 0..16; "error" for any other.
 const char* MusicTitle(int track);

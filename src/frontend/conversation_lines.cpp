@@ -1,17 +1,16 @@
 // The set-up of one conversation line, run in every frame the line is shown: the story
 // conversations from their line lists, the boss entrances, and the air-bubble warnings.
-#include <cstdio>
-
 #include "core/bullets.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/sound.h"
+#include "core/text.h"
 #include "frontend/conversation.h"
 
 namespace {
 
-void CopyRow(char* row, const char* text) { std::snprintf(row, TalkRowBytes, "%s", text); }
+void CopyRow(char* row, const char* text) { FormatText(row, TalkRowBytes, "%s", text); }
 
 // Only in play: the hold it starts keeps the line from being set up again, so the boss is
 // made once. A full pool skips the boss but not the hold.

@@ -46,6 +46,9 @@ TEST_F(ConversationTest, EveryConversationPlaysItsLineListWithSkipHeld) {
         Stage = 3;
         BossPhase = 2;
         StageFrame = 40;
+        // Leftovers in the slot the boss will take: an entrance writes only its own fields.
+        Enemies[0].IntArg[0] = 7;
+        for (double& arg : Enemies[0].RealArg) arg = -1;
         StartConversation(sheet.id);
         std::vector<std::string> tokens = SplitTokens(sheet.list);
         const ConversationScript* script = FindConversationScript(sheet.id, sheet.character);
@@ -76,7 +79,9 @@ TEST_F(ConversationTest, EveryConversationPlaysItsLineListWithSkipHeld) {
                     ASSERT_EQ((int)texts.size(), want.rows);
                     const ConversationText* text = TextOfLine(*script, (int)i);
                     EXPECT_EQ(texts[0], text->Upper);
-                    if (want.rows == 2) EXPECT_EQ(texts[1], text->Lower);
+                    if (want.rows == 2) {
+                        EXPECT_EQ(texts[1], text->Lower);
+                    }
                     EXPECT_EQ(ConversationLine, (int)i + 2);
                     break;
                 }
@@ -93,10 +98,10 @@ TEST_F(ConversationTest, EveryConversationPlaysItsLineListWithSkipHeld) {
                     EXPECT_EQ(boss->Pattern, entrance->pattern);
                     EXPECT_EQ(boss->X, entrance->x);
                     EXPECT_EQ(boss->Y, entrance->y);
-                    for (int k = 0; k < entrance->realArgs; ++k) {
-                        EXPECT_EQ(boss->RealArg[k], entrance->realArg[k]);
+                    for (int k = 0; k < 12; ++k) {
+                        EXPECT_EQ(boss->RealArg[k], k < entrance->realArgs ? entrance->realArg[k] : -1);
                     }
-                    if (sheet.id == 2) EXPECT_EQ(boss->IntArg[0], 0);
+                    EXPECT_EQ(boss->IntArg[0], sheet.id == 2 ? 0 : 7);
                     EXPECT_EQ(BossState.BossAlpha, sheet.id == 7 ? 0 : 255);
                     // The hold runs in full, then the next line comes by itself.
                     Frames(entrance->hold - 1, false, true);

@@ -95,3 +95,6 @@ int CountEnemiesOnField();
 
 // The stage-part script of (Stage, StagePart), then every live enemy.
 void RunStage();
+// Test seam: a script that RunStage runs in place of the stage-part script; nullptr (the
+// default) runs the game's own.
+extern void (*StageScriptOverride)();

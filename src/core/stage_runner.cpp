@@ -23,7 +23,9 @@ constexpr StageScript StageScripts[7][4] = {
 };
 
 void RunStageScript() {
-    if (Stage == 7) {
+    if (StageScriptOverride) {
+        StageScriptOverride();
+    } else if (Stage == 7) {
         OmniverseBossBattle();
     } else if (InRange(Stage, 7) && InRange(StagePart, 4)) {
         StageScripts[Stage][StagePart]();
@@ -47,6 +49,8 @@ void UpdateFacing(Enemy& e) {
 }
 
 }  // namespace
+
+void (*StageScriptOverride)() = nullptr;
 
 void RunStage() {
     // The script runs first, so an enemy it spawns moves in the same frame.

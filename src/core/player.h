@@ -32,6 +32,9 @@ struct PlayerRecord {
     int HydrogenBase;
     int ClearBannerTimer;
     int ClearBonus;
+    // Set with the banner of a practice stage clear: the practice run ends once the banner
+    // is over, whether the play update or the banner drawer took the timer to 0.
+    int PracticeEndPending;
 };
 
 extern PlayerRecord Player;
@@ -43,6 +46,10 @@ void MovePlayer();
 // The speed set of the chosen character times factor.
 void SetPlayerSpeed(double factor);
 void SetOptionOffsets(Option* option, double slowX, double slowY, double x, double y);
+// A life is lost: respawn, game over, or the end of the run at Rank 5.
+void LosePlayerLife();
+// PlayState 2..5 with the pause/continue menu started from its first line and its fade.
+void SetPlayStateWithMenuReset(int state);
 // Places options first..count-1 (the ones that have just appeared) and sets the offsets of
 // the new count.
 void ArrangeOptions(int first, int count);

@@ -1,7 +1,6 @@
 // The start of a run: every pool and play-state block back to zero, the player placed and
 // equipped for the mode, the starting stage's background loaded.
 #include <cmath>
-#include <cstdio>
 
 #include "core/bomb.h"
 #include "core/bullets.h"
@@ -22,34 +21,6 @@
 #include "presentation/stage_title.h"
 
 namespace {
-
-struct BombNameEntry {
-    int weaponCode;
-    const char* name;
-};
-
-// The bomb of each weapon, shown in the banner while it runs.
-constexpr BombNameEntry BombNames[] = {
-    {0, "Ember Sign \"Blooming Cinders\""},
-    {1, "Lattice Sign \"Snare of Threads\""},
-    {2, "Ember Sign \"Sweeping Arc\""},
-    {10, "Tide Sign \"Trailing Chain\""},
-    {11, "Dawn Sign \"Pillars of Morning\""},
-    {12, "Grid Sign \"Collapsing Lattice\""},
-    {20, "Halo Sign \"Storm of Rings\""},
-    {21, "Ring Sign \"Circles of Embers\""},
-    {22, "Star Sign \"Falling Sparks\""},
-};
-
-void SetBombName(int weaponCode) {
-    Player.BombName[0] = '\0';
-    for (const BombNameEntry& entry : BombNames) {
-        if (entry.weaponCode == weaponCode) {
-            std::snprintf(Player.BombName, sizeof Player.BombName, "%s", entry.name);
-            return;
-        }
-    }
-}
 
 template <typename T, int N>
 void ZeroPool(T (&pool)[N]) {

@@ -7,6 +7,8 @@ void RecordStageClear() {
     Player.ClearBonus = (Stage + Player.Lives + 1) * 1000000;
     Player.Score += Player.ClearBonus;
     Player.ClearBannerTimer = 180;
+    // The practice run ends when this banner is over.
+    if (PracticeMode != 0) Player.PracticeEndPending = 1;
     if (PracticeMode != 0) return;  // practice pays the bonus but records nothing
 
     // A clear without continues (2) is never lowered by a later one with continues (1).

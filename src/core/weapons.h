@@ -45,6 +45,13 @@ constexpr int OptionRingAngleIndex = 0;
 constexpr int OptionRingPhaseIndex = 1;
 constexpr int OptionRingWobbleIndex = 2;
 
+// The number of active options, floor(Power / 100), kept within the pool.
+int ActiveOptionCount();
+// A live enemy on the field: what the homing chains and the bombs aim at and hurt.
+bool IsTargetEnemy(int slot);
+// First free OptionShots slot in first..last, else -1.
+int FindFreeOptionShot(int first, int last);
+
 // Options, then player shots, then firing.
 void UpdatePlayerWeapons();
 void MoveOptions();

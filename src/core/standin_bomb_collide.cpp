@@ -1,4 +1,0 @@
-// Placeholder until the bombs land: no bomb reaches anything.
-#include "core/bomb.h"
-
-void CollideBomb() {}

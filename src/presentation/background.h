@@ -21,6 +21,8 @@ inline double* const SpellBackgroundTint = BackgroundParams + 10;
 // Frees the pictures of the current set and loads set `set` (-1 = the title).
 void LoadStageBackground(int set);
 void UpdateStageBackground();
+// The stage background of the play screen, with the boss circles.
+void DrawStageBackground();
 void PauseStageMovie();
 // rewind non-zero starts the movie from its beginning.
 void ResumeStageMovie(int rewind);

@@ -1,5 +1,5 @@
-// The small drawing functions every drawer uses: field-to-screen mapping with the shake,
-// the brightness-scaled tint, the text placers and the digit extractor.
+// The small drawing functions every drawer shares: field-to-screen placement with the
+// shake, the brightness-scaled tint, the text placers and the digit extractor.
 #include <cmath>
 #include <cstring>
 
@@ -9,16 +9,19 @@
 
 namespace {
 
-constexpr double FieldLeft = 32, FieldTop = 16;
+constexpr int FieldLeft = 32;
+constexpr int FieldTop = 16;
 
-double Single(double v) { return static_cast<float>(v); }
+// Positions pass through single precision before anything is added to them.
+double Single(double value) { return static_cast<double>(static_cast<float>(value)); }
 
 }  // namespace
 
 void DrawFieldRota(double x, double y, double scale, double angle, int image, int transparent,
                    int turn) {
-    DrawScreenRota(Single(x) + FieldLeft + Shake.OffsetX, Single(y) + FieldTop + Shake.OffsetY,
-                   scale, angle, image, transparent, turn);
+    double screenX = Single(x) + FieldLeft + Shake.OffsetX;
+    double screenY = Single(y) + FieldTop + Shake.OffsetY;
+    DrawScreenRota(screenX, screenY, scale, angle, image, transparent, turn);
 }
 
 void DrawScreenRota(double x, double y, double scale, double angle, int image, int transparent,
@@ -29,9 +32,10 @@ void DrawScreenRota(double x, double y, double scale, double angle, int image, i
 
 void DrawFieldQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                    double y4, int image, int transparent) {
-    auto sx = [](double v) { return Single(v) + FieldLeft + Shake.OffsetX; };
-    auto sy = [](double v) { return Single(v) + FieldTop + Shake.OffsetY; };
-    DrawScreenQuad(sx(x1), sy(y1), sx(x2), sy(y2), sx(x3), sy(y3), sx(x4), sy(y4), image,
+    double dx = FieldLeft + Shake.OffsetX;
+    double dy = FieldTop + Shake.OffsetY;
+    DrawScreenQuad(Single(x1) + dx, Single(y1) + dy, Single(x2) + dx, Single(y2) + dy,
+                   Single(x3) + dx, Single(y3) + dy, Single(x4) + dx, Single(y4) + dy, image,
                    transparent);
 }
 
@@ -43,8 +47,8 @@ void DrawScreenQuad(double x1, double y1, double x2, double y2, double x3, doubl
 }
 
 void DrawFieldGraph(int x, int y, int image, int transparent) {
-    DrawImage(x + 32 + static_cast<int>(Shake.OffsetX), y + 16 + static_cast<int>(Shake.OffsetY),
-              image, transparent);
+    DrawImage(x + FieldLeft + static_cast<int>(Shake.OffsetX),
+              y + FieldTop + static_cast<int>(Shake.OffsetY), image, transparent);
 }
 
 void SetBrightScaled(double r, double g, double b) {
@@ -52,27 +56,26 @@ void SetBrightScaled(double r, double g, double b) {
                 static_cast<int>(Brightness * b));
 }
 
-void DrawTextRight(double x, double y, const char* text, int colour, int font) {
+void DrawTextRight(double x, double y, const char* text, KitColor colour, int font) {
     int width = MeasureFormattedStringWithFont(font, "%s", text);
-    DrawStringWithFont(static_cast<int>(x) - width + 32, static_cast<int>(y) + 16, text,
-                       static_cast<KitColor>(colour), font, 0, 0);
+    DrawStringWithFont(static_cast<int>(x) - width + FieldLeft, static_cast<int>(y) + FieldTop,
+                       text, colour, font, 0, 0);
 }
 
-void DrawTextCentred(double x, double y, const char* text, int colour, int font) {
+void DrawTextCentred(double x, double y, const char* text, KitColor colour, int font) {
     int width = MeasureFormattedStringWithFont(font, "%s", text);
-    DrawStringWithFont(static_cast<int>(x) - width / 2, static_cast<int>(y), text,
-                       static_cast<KitColor>(colour), font, 0, 0);
+    DrawStringWithFont(static_cast<int>(x) - width / 2, static_cast<int>(y), text, colour, font,
+                       0, 0);
 }
 
-void DrawTextCentredFormat(double x, double y, int colour, const char* text) {
+void DrawTextCentredFormat(double x, double y, KitColor colour, const char* text) {
     int width = MeasureString(text, static_cast<int>(std::strlen(text)), 0);
-    DrawFormattedString(static_cast<int>(x) - width / 2, static_cast<int>(y),
-                        static_cast<KitColor>(colour), "%s", text);
+    DrawFormattedString(static_cast<int>(x) - width / 2, static_cast<int>(y), colour, "%s", text);
 }
 
 int DigitAt(int n, int k) {
-    // An int has ten digits; beyond them (or below the units) there is nothing to show.
-    if (k < 0 || k > 9) return 0;
     if (k == 0) return n % 10;
+    // An int has ten digits at most; past them (or below the units) there is nothing.
+    if (k < 0 || k > 9) return 0;
     return (n / static_cast<int>(std::pow(10.0, k))) % 10;
 }

@@ -10,5 +10,9 @@ struct StageTitleCardRecord {
 
 extern StageTitleCardRecord StageTitleCard;
 
+// Starts the card of the current Stage (restarts a running one with the new picture).
 void ShowStageTitle();
+// One played frame of the card; at its end the picture is released.
 void UpdateStageTitle();
+// The dark band and the picture, while the card is on.
+void DrawStageTitle();

@@ -2,5 +2,7 @@
 #include "presentation/background.h"
 
 void LoadStageBackground(int) {}
+void UpdateStageBackground() {}
+void DrawStageBackground() {}
 void PauseStageMovie() {}
 void ResumeStageMovie(int) {}

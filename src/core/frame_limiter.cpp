@@ -63,9 +63,13 @@ void WaitFrame() {
     FrameDurations[FrameSlot] = static_cast<int>(ClockElapsed(t, LastFrameTime));
     LastFrameTime = t;
     if (FrameSlot == FrameSlotsPerCycle - 1) {
+        // The very first slot has no earlier frame to be timed from (its "length" is the
+        // clock's reading at start-up), so the first figure is the mean of the other 59.
+        bool firstCycle = AverageFrameTime == 0;
         long long sum = 0;
-        for (int duration : FrameDurations) sum += duration;
-        AverageFrameTime = sum / 60.0;
+        for (int slot = firstCycle ? 1 : 0; slot < FrameSlotsPerCycle; slot++)
+            sum += FrameDurations[slot];
+        AverageFrameTime = sum / (firstCycle ? 59.0 : 60.0);
     }
     FrameSlot = (FrameSlot + 1) % FrameSlotsPerCycle;
 }

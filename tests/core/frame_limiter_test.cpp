@@ -118,25 +118,29 @@ TEST_F(FrameLimiterTest, FpsIsSilentForTheFirstCycleThenShowsTheMeasuredRate) {
     }
     EXPECT_TRUE(fakekit::Draws().empty());
 
-    // The first cycle counts its slot 0 from time 0: 1983 ms over 60 slots.
-    EXPECT_DOUBLE_EQ(AverageFrameTime, 1983 / 60.0);
+    // The first figure leaves out the very first slot, which has no earlier frame: 59 slots
+    // from 1000 to 1983.
+    EXPECT_DOUBLE_EQ(AverageFrameTime, 983 / 59.0);
     DrawFps(572, 465);
     ASSERT_EQ(fakekit::Draws().size(), 1u);
     const fakekit::Draw& first = fakekit::Draws()[0];
     EXPECT_EQ(first.op, "DrawFormattedString");
     EXPECT_EQ(first.args, (std::vector<double>{572, 465}));
     EXPECT_EQ(first.colour, ColorFromRgb(255, 255, 255));
-    EXPECT_EQ(first.text, "30.3FPS");  // 1000 / (1983 / 60)
+    EXPECT_EQ(first.text, "60.0FPS");
 
-    // The figure changes only when a cycle ends: a full second on schedule reads 60.0.
-    for (int n = 0; n < 59; n++) Pass(4);
+    // The next second starts 50 ms late (at 2050 instead of 2000) and ends at 3033: all 60
+    // slots from 1983 count, 1050 ms. The figure changes only when that cycle ends.
+    EXPECT_EQ(Pass(67), 2050);
+    for (int n = 1; n < 59; n++) Pass(4);
     fakekit::ClearDraws();
     DrawFps(572, 465);
-    EXPECT_EQ(fakekit::Draws()[0].text, "30.3FPS");
-    Pass(4);
+    EXPECT_EQ(fakekit::Draws()[0].text, "60.0FPS");
+    EXPECT_EQ(Pass(4), 3033);
+    EXPECT_DOUBLE_EQ(AverageFrameTime, 1050 / 60.0);
     fakekit::ClearDraws();
     DrawFps(10, 20);
-    EXPECT_EQ(fakekit::Draws()[0].text, "60.0FPS");
+    EXPECT_EQ(fakekit::Draws()[0].text, "57.1FPS");  // 1000 / 17.5
     EXPECT_EQ(fakekit::Draws()[0].args, (std::vector<double>{10, 20}));
 }
 

@@ -5,6 +5,7 @@
 #include "core/items.h"
 #include "core/player.h"
 #include "core/sound.h"
+#include "core/weapons.h"
 #include "support/world.h"
 
 namespace {
@@ -115,21 +116,40 @@ TEST_F(Collect, GaugeItemsFillZoneZero) {
     }
 }
 
-TEST_F(Collect, ANewOptionLevelPlaysThePowerUpSoundOnce) {
+// Marks the options so that a test can tell which ones ArrangeOptions placed.
+void MarkOptions() {
+    for (Option& o : Options) {
+        o.X = -777;
+        o.OffsetCurX = -777;
+    }
+}
+
+TEST_F(Collect, ANewOptionLevelArrangesTheNewOptionAndPlaysThePowerUpSound) {
+    // Weapon code 0: the option that appears is placed at the player, the offsets are those
+    // of four options.
     Player.Power = 390;
+    MarkOptions();
     Place(0, 0, 192, 384);
-    Place(1, 0, 192, 384);  // 390 + 5 + 5 = 400 in the same frame
+    Place(1, 0, 192, 384);  // 390 + 5 + 5 = 400 in the same frame: one new level
     CollectItems();
     EXPECT_EQ(Player.Power, 400);
     EXPECT_EQ(SoundRequest[SoundPowerUp], 1);
+    EXPECT_EQ(Options[3].X, 192);
+    EXPECT_EQ(Options[3].OffsetCurX, 0);
+    EXPECT_EQ(Options[3].OffsetX, 16);
+    EXPECT_EQ(Options[3].SlowOffsetX, 8);
+    EXPECT_EQ(Options[2].OffsetX, -16);
+    for (int o = 0; o < 3; ++o) EXPECT_EQ(Options[o].X, -777) << o;  // not placed again
 }
 
 TEST_F(Collect, PowerAboveFourHundredIsCappedSilently) {
     Player.Power = 400;
+    MarkOptions();
     Place(0, 0, 192, 384);
     CollectItems();
     EXPECT_EQ(Player.Power, 400);
     EXPECT_EQ(SoundRequest[SoundPowerUp], 0);
+    for (const Option& o : Options) EXPECT_EQ(o.X, -777);
     // A big power item that stays inside one level is silent as well.
     Player.Power = 110;
     Place(0, 0, 192, 384);

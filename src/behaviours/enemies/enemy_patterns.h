@@ -169,3 +169,52 @@ void EnemyPattern147(int slot);
 void EnemyPattern148(int slot);
 void EnemyPattern149(int slot);
 void EnemyPattern150(int slot);
+
+// ---- helpers shared by the behaviours ---------------------------------------------------
+
+// A value for each of Ranks 0..3, written a/b/c/d; Ranks 4 and 5 take 0 (the road and boss
+// behaviours that use these are never played there).
+struct RankInts {
+    int value[4];
+};
+struct RankReals {
+    double value[4];
+};
+int PickByRank(const RankInts& values);
+double PickByRank(const RankReals& values);
+
+struct Rgb {
+    int red, green, blue;
+};
+
+// One fan of bullets, all but where it leaves from. Aimed (absolute 0) fans add the
+// direction from the firing point to the player to angle.
+struct FanShot {
+    int kind;
+    int group;
+    Rgb colour;
+    int blendMode;
+    int blendParam;
+    int count;
+    double spread;
+    double speed;
+    double angle;
+    int absolute;
+    int motion;
+    int appear;
+};
+// The usual road fan: aimed, any group, no blending, with the appear animation.
+FanShot AimedFan(int kind, Rgb colour, int count, double spread, double speed, int motion);
+// SpawnBulletFan from (x, y) with the bullet sound.
+void FireFan(double x, double y, const FanShot& fan);
+// Motion code 1 takes its extra speed and decay from PatternArgReal[0] and [1].
+void SetSpeedChange(double extra, double decay);
+// Motion code 2 waits until PatternArgInt[0] and is at full speed at PatternArgInt[1].
+void SetDelayedStart(int start, int full);
+
+// Direction from (x, y) to the player.
+double AimAtPlayer(double x, double y);
+// Ease the enemy's X toward x and Y toward y with one divisor.
+void EaseEnemyTo(Enemy& e, double x, double y, double divisor);
+// Blend strength of the i-th fan of an eight-fan train (0..7): 255 fading to 0.
+int TrainBlendParam(int i);

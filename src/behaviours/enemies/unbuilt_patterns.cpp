@@ -3,45 +3,19 @@
 #include "behaviours/enemies/enemy_patterns.h"
 
 const int UnbuiltEnemyPatterns[] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-    13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
-    37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-    49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60,
+    24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
+    36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+    48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60,
     61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
-    73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
-    85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96,
-    97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108,
-    109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120,
-    121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132,
-    133, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144,
-    145, 146, 147, 148, 149, 150,
+    74, 75, 76, 79, 80, 81, 82, 83, 84, 85, 86, 87,
+    88, 89, 93, 94, 95, 96, 97, 99, 100, 101, 102, 103,
+    104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115, 116,
+    117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
+    132, 133, 134, 136, 137, 138, 139, 141, 142, 143, 144, 146,
+    147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
-void EnemyPattern001(int) {}
-void EnemyPattern002(int) {}
-void EnemyPattern003(int) {}
-void EnemyPattern004(int) {}
-void EnemyPattern005(int) {}
-void EnemyPattern006(int) {}
-void EnemyPattern007(int) {}
-void EnemyPattern008(int) {}
-void EnemyPattern009(int) {}
-void EnemyPattern010(int) {}
-void EnemyPattern011(int) {}
-void EnemyPattern012(int) {}
-void EnemyPattern013(int) {}
-void EnemyPattern014(int) {}
-void EnemyPattern015(int) {}
-void EnemyPattern016(int) {}
-void EnemyPattern017(int) {}
-void EnemyPattern018(int) {}
-void EnemyPattern019(int) {}
-void EnemyPattern020(int) {}
-void EnemyPattern021(int) {}
-void EnemyPattern022(int) {}
-void EnemyPattern023(int) {}
 void EnemyPattern024(int) {}
 void EnemyPattern025(int) {}
 void EnemyPattern026(int) {}
@@ -73,7 +47,6 @@ void EnemyPattern051(int) {}
 void EnemyPattern052(int) {}
 void EnemyPattern053(int) {}
 void EnemyPattern054(int) {}
-void EnemyPattern055(int) {}
 void EnemyPattern056(int) {}
 void EnemyPattern057(int) {}
 void EnemyPattern058(int) {}
@@ -91,12 +64,9 @@ void EnemyPattern069(int) {}
 void EnemyPattern070(int) {}
 void EnemyPattern071(int) {}
 void EnemyPattern072(int) {}
-void EnemyPattern073(int) {}
 void EnemyPattern074(int) {}
 void EnemyPattern075(int) {}
 void EnemyPattern076(int) {}
-void EnemyPattern077(int) {}
-void EnemyPattern078(int) {}
 void EnemyPattern079(int) {}
 void EnemyPattern080(int) {}
 void EnemyPattern081(int) {}
@@ -108,15 +78,11 @@ void EnemyPattern086(int) {}
 void EnemyPattern087(int) {}
 void EnemyPattern088(int) {}
 void EnemyPattern089(int) {}
-void EnemyPattern090(int) {}
-void EnemyPattern091(int) {}
-void EnemyPattern092(int) {}
 void EnemyPattern093(int) {}
 void EnemyPattern094(int) {}
 void EnemyPattern095(int) {}
 void EnemyPattern096(int) {}
 void EnemyPattern097(int) {}
-void EnemyPattern098(int) {}
 void EnemyPattern099(int) {}
 void EnemyPattern100(int) {}
 void EnemyPattern101(int) {}
@@ -129,7 +95,6 @@ void EnemyPattern107(int) {}
 void EnemyPattern108(int) {}
 void EnemyPattern109(int) {}
 void EnemyPattern110(int) {}
-void EnemyPattern111(int) {}
 void EnemyPattern112(int) {}
 void EnemyPattern113(int) {}
 void EnemyPattern114(int) {}
@@ -147,23 +112,17 @@ void EnemyPattern125(int) {}
 void EnemyPattern126(int) {}
 void EnemyPattern127(int) {}
 void EnemyPattern128(int) {}
-void EnemyPattern129(int) {}
-void EnemyPattern130(int) {}
-void EnemyPattern131(int) {}
 void EnemyPattern132(int) {}
 void EnemyPattern133(int) {}
 void EnemyPattern134(int) {}
-void EnemyPattern135(int) {}
 void EnemyPattern136(int) {}
 void EnemyPattern137(int) {}
 void EnemyPattern138(int) {}
 void EnemyPattern139(int) {}
-void EnemyPattern140(int) {}
 void EnemyPattern141(int) {}
 void EnemyPattern142(int) {}
 void EnemyPattern143(int) {}
 void EnemyPattern144(int) {}
-void EnemyPattern145(int) {}
 void EnemyPattern146(int) {}
 void EnemyPattern147(int) {}
 void EnemyPattern148(int) {}

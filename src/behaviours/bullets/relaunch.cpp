@@ -1,0 +1,62 @@
+// Bullets that change course once at a set age, taking a new velocity and announcing it
+// with a new colour.
+#include <cmath>
+
+#include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_state.h"
+#include "core/player.h"
+#include "core/random.h"
+
+// Brakes by RealArg[3] a frame, then at Age 80 (a call without a move) takes the velocity
+// (RealArg[0], RealArg[1]) and heading RealArg[2]; culled only after that.
+void BulletPattern012(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age == 80) {
+        SetBulletColor(index, 255, 170, 0);
+        b->Vx = b->RealArg[0];
+        b->Vy = b->RealArg[1];
+        b->Angle = b->RealArg[2];
+        return;
+    }
+    MoveByVelocity(*b);
+    if (b->Age <= 79) {
+        b->Vx *= b->RealArg[3];
+        b->Vy *= b->RealArg[3];
+    }
+    if (b->Age >= 81 && (b->Y > 468 || b->X <= -100 || b->X >= 484 || b->Y <= -150)) b->State = 0;
+}
+
+// Flies by its velocity and at Age 40 (a call without a move) relaunches by IntArg[0]:
+// 2 backward along RealArg[2] degrees, 1 in a random downward direction, anything else at
+// the player. At Ranks 4 and 5 every speed is 0 and the bullet stops where it is.
+void BulletPattern017(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age == 40) {
+        if (b->IntArg[0] == 2) {
+            SetBulletColor(index, 0, 136, 102);
+            double a = DegToRad(b->RealArg[2]);
+            double s = 0.8 * SelectByRankReal(1.2, 1.4, 1.8, 1.8, 0, 0);
+            b->Vx = -std::cos(a) * s;
+            b->Vy = -std::sin(a) * s;
+        } else if (b->IntArg[0] == 1) {
+            SetBulletColor(index, 238, 119, 0);
+            double a = DegToRad(Rank <= 1 ? RandReal(120) + 30 : RandReal(60) + 60);
+            double s = SelectByRankReal(1.2, 1.4, 1.8, 1.8, 0, 0);
+            b->Vx = std::cos(a) * s;
+            b->Vy = std::sin(a) * s;
+            b->Angle = a;
+        } else {
+            SetBulletColor(index, 221, 204, 0);
+            double a = std::atan2(Player.Y - b->Y, Player.X - b->X);
+            double s = 1.6 * SelectByRankReal(0.9, 1.1, 1.8, 1.8, 0, 0);
+            b->Vx = std::cos(a) * s;
+            b->Vy = std::sin(a) * s;
+            b->Angle = a;
+        }
+        return;
+    }
+    MoveByVelocity(*b);
+    if (b->Age >= 110 && (b->Y > 472 || b->X < -24 || b->X > 408 || b->Y <= -100)) b->State = 0;
+}

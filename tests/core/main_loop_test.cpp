@@ -39,8 +39,11 @@ protected:
         return n;
     }
 
-    // Until the title menu is built, Esc on the title stands for choosing Quit.
-    static void ChooseQuitOnTitle() { fakekit::QueueInput(fakekit::InputFrame{{KeyEscape}, 0}); }
+    // Shot with the title cursor on Quit.
+    static void ChooseQuitOnTitle() {
+        TitleCursor = 7;
+        fakekit::QueueInput(fakekit::InputFrame{{KeyZ}, 0});
+    }
 
     testsupport::ScopedWorkingDir dir_;
 };

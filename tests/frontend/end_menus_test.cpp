@@ -58,10 +58,8 @@ protected:
     }
     // The box that shades the screen in this pass.
     static const fakekit::Draw* ShadeBox() {
-        static std::vector<fakekit::Draw> boxes;
-        boxes = fakekit::DrawsOf("DrawRectShape");
-        for (const auto& d : boxes)
-            if (d.blendMode == 3) return &d;
+        for (const auto& d : fakekit::Draws())
+            if (d.op == "DrawRectShape" && d.blendMode == 3) return &d;
         return nullptr;
     }
 };
@@ -236,6 +234,10 @@ TEST_F(EndMenuTest, ContinueArrangesTheOptionsOfTheExtraPower) {
         EXPECT_EQ(Options[i].SlowOffsetY, offsets[i][1]) << i;
         EXPECT_EQ(Options[i].OffsetX, offsets[i][2]) << i;
         EXPECT_EQ(Options[i].OffsetY, offsets[i][3]) << i;
+    }
+    for (int i : {2, 3}) {
+        EXPECT_EQ(Options[i].X, Player.X);
+        EXPECT_EQ(Options[i].Y, Player.Y);
     }
 }
 

@@ -55,11 +55,11 @@ protected:
 
     // The texts drawn with a font in this pass, in order.
     static std::vector<fakekit::Draw> FontTexts() { return fakekit::DrawsOf("DrawStringWithFont"); }
+    // The first text drawn with a font in this pass; null when there is none. The pointer
+    // stays good until the next pass.
     static const fakekit::Draw* FindText(const std::string& text) {
-        static std::vector<fakekit::Draw> texts;
-        texts = FontTexts();
-        for (const auto& d : texts)
-            if (d.text == text) return &d;
+        for (const auto& d : fakekit::Draws())
+            if (d.op == "DrawStringWithFont" && d.text == text) return &d;
         return nullptr;
     }
     static bool HasText(const std::string& text) { return FindText(text) != nullptr; }

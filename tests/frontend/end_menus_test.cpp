@@ -99,7 +99,9 @@ TEST_F(EndMenuTest, EachStateShowsItsTitleAndItemsAndWraps) {
         EXPECT_EQ(title->args, (std::vector<double>{50, 260}));
         EXPECT_EQ(title->image, FontHandles[15]);
         int count = static_cast<int>(c.items.size());
-        EXPECT_EQ(static_cast<int>(FontTexts().size()), 1 + count) << c.state;
+        int menuTexts = 0;  // the play screen under the menu has texts of its own
+        for (const auto& d : FontTexts()) menuTexts += d.image == FontHandles[15];
+        EXPECT_EQ(menuTexts, 1 + count) << c.state;
         for (int i = 0; i < count; i++) {
             const fakekit::Draw* item = FindText(c.items[i]);
             ASSERT_NE(item, nullptr) << c.state << " " << i;

@@ -1,0 +1,15 @@
+// The stand-in asset set for screen tests, generated once per build: the first test program
+// that needs it runs the generator into the build folder; later ones (also those running
+// at the same time) wait for it and reuse it until the generator is rebuilt.
+#pragma once
+
+#include <string>
+
+#include "../../tools/standin-assets/asset_table.h"
+
+// The folder holding the generated set; "" when the generator failed (the reason is on
+// stderr).
+const std::string& StandinSetFolder();
+
+// The whole content of a file; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
+#include "core/player.h"
+#include "support/behaviour_fixture.h"
+#include "support/world.h"
+
+using namespace behaviourtest;
+
+namespace {
+
+struct LineTurnCase {
+    int pattern;
+    bool towardPlayer;
+    double speed;
+};
+
+const LineTurnCase LineTurns[] = {{161, true, 2.5}, {162, false, 2}};
+
+void Start() {
+    ResetWorld();
+    Player.X = 100;
+    Player.Y = 400;
+    PlaceEnemy(4, 0, 192, 100).Kind = 10;
+    BossState.BossSlot = 4;
+}
+
+}  // namespace
+
+TEST(LineTurnBullets, MoveByTheirVelocityTimesAFactorThatDiesAwayFromAge120) {
+    for (const LineTurnCase& c : LineTurns) {
+        Start();
+        Bullet& b = PlaceBullet(9, c.pattern, 100, 100, 2, 1);
+        b.RealArg[1] = 0.5;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 101);
+        EXPECT_DOUBLE_EQ(b.Y, 100.5);
+        EXPECT_EQ(b.RealArg[1], 0.5);
+        b.Age = 120;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 102);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 0.5 * 0.96);
+        b.Age = 179;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 0.5 * 0.96 * 0.96);
+    }
+}
+
+TEST(LineTurnBullets, TurnAtAge180ToTheLineBetweenBossAndPlayer) {
+    for (const LineTurnCase& c : LineTurns) {
+        Start();
+        Bullet& b = PlaceBullet(9, c.pattern, 150, 150, 1, 1);
+        b.Kind = 10;
+        b.Age = 180;
+        b.RealArg[1] = 0.02;
+        RunBulletFrames();
+        // The move comes first, with the old velocity.
+        EXPECT_DOUBLE_EQ(b.X, 150.02);
+        double h = c.towardPlayer ? std::atan2(400 - 100.0, 100 - 192.0) : std::atan2(100 - 400.0, 192 - 100.0);
+        EXPECT_DOUBLE_EQ(b.Angle, h);
+        EXPECT_DOUBLE_EQ(b.Vx, c.speed * std::cos(h));
+        EXPECT_DOUBLE_EQ(b.Vy, c.speed * std::sin(h));
+        EXPECT_EQ(b.Kind, 11);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 0.01) << "0, then the first pick-up";
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 0.02);
+        EXPECT_DOUBLE_EQ(b.X, 150.02 + c.speed * std::cos(h) * 0.01);
+    }
+}
+
+TEST(LineTurnBullets, PickUpSpeedToOneAndNoFurther) {
+    Start();
+    Bullet& b = PlaceBullet(9, 161, 150, 150);
+    b.Age = 200;
+    b.RealArg[1] = 0.995;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 1.005);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 1.005);
+}
+
+TEST(LineTurnBullets, AreCulledOnlyFromAge180OnTheSidesTheyFlyToward) {
+    struct Case {
+        int age;
+        double x, y, vx, vy;
+        bool freed;
+    } cases[] = {
+        {179, -500, -500, 1, 1, false},   // no culling before the turn
+        {181, 200, 468, 0, 1, false},      // down: the bottom bound
+        {181, 200, 468.5, 0, 1, true},
+        {181, 200, -100, 0, 1, false},     // moving down: the top is not tested
+        {181, 200, -20, 0, -1, false},
+        {181, 200, -20.5, 0, -1, true},
+        {181, 404, 200, 1, 1, false},
+        {181, 404.5, 200, 1, 1, true},
+        {181, -20.5, 200, -1, 1, true},
+        {181, -20.5, 200, 1, 1, false},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Bullet& b = PlaceBullet(9, 162, c.x, c.y, c.vx, c.vy);
+        b.Age = c.age;
+        b.RealArg[1] = 0;  // no move this frame
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
+    }
+}

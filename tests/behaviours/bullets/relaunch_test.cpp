@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_state.h"
+#include "core/player.h"
+#include "core/random.h"
+#include "support/behaviour_fixture.h"
+#include "support/world.h"
+
+using namespace behaviourtest;
+
+namespace {
+
+constexpr int Slot = 40;
+
+void Start(int rank = 0) {
+    ResetWorld();
+    TagRandomTable();
+    Rank = rank;
+    Player.X = 192;
+    Player.Y = 400;
+}
+
+}  // namespace
+
+// ---- 012 -------------------------------------------------------------------------------
+
+TEST(BulletPattern012, BrakesUntilAge79) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 12, 100, 100, 1, 2);
+    b.RealArg[3] = 0.99;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 101);
+    EXPECT_DOUBLE_EQ(b.Y, 102);
+    EXPECT_DOUBLE_EQ(b.Vx, 0.99);
+    EXPECT_DOUBLE_EQ(b.Vy, 2 * 0.99);
+    // Age 79 still brakes after its move.
+    Bullet& c = PlaceBullet(Slot + 1, 12, 100, 100, 1, 2);
+    c.Age = 79;
+    c.RealArg[3] = 0.5;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.X, 101);
+    EXPECT_DOUBLE_EQ(c.Vx, 0.5);
+}
+
+TEST(BulletPattern012, RelaunchesAtAge80WithoutMovingThatFrame) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 12, 100, 100, 0.2, 0.1);
+    b.Age = 80;
+    b.RealArg[0] = -1.5;
+    b.RealArg[1] = 2.5;
+    b.RealArg[2] = 2.1;
+    b.RealArg[3] = 0.5;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(b.Y, 100);
+    EXPECT_EQ(b.Vx, -1.5);
+    EXPECT_EQ(b.Vy, 2.5);
+    EXPECT_EQ(b.Angle, 2.1);
+    EXPECT_EQ(b.Red, 255);
+    EXPECT_EQ(b.Green, 170);
+    EXPECT_EQ(b.Blue, 0);
+    RunBulletFrames();  // 81: no more braking
+    EXPECT_DOUBLE_EQ(b.X, 98.5);
+    EXPECT_DOUBLE_EQ(b.Y, 102.5);
+    EXPECT_EQ(b.Vx, -1.5);
+}
+
+TEST(BulletPattern012, IsCulledOnlyFromAge81OnItsOwnBounds) {
+    struct Case {
+        int age;
+        double x, y;
+        bool freed;
+    } cases[] = {
+        {79, -500, -500, false},  // no culling before the relaunch
+        {81, 200, 468, false},    // on the bottom bound
+        {81, 200, 468.5, true},
+        {81, -99.5, 200, false},
+        {81, -100, 200, true},    // the sides and top free on the bound itself
+        {81, 483.5, 200, false},
+        {81, 484, 200, true},
+        {81, 200, -149.5, false},
+        {81, 200, -150, true},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Bullet& b = PlaceBullet(Slot, 12, c.x, c.y);
+        b.Age = c.age;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
+    }
+}
+
+TEST(BulletPattern012, ARelaunchAtRestStaysPut) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 12, 150, 150, 1, 1);
+    b.Age = 80;
+    RunBulletFrames(50);
+    EXPECT_EQ(b.X, 150);
+    EXPECT_EQ(b.Y, 150);
+    EXPECT_EQ(b.State, 1);
+}
+
+// ---- 017 -------------------------------------------------------------------------------
+
+TEST(BulletPattern017, ModeTwoTurnsBackAlongItsAngleInDegrees) {
+    const double factors[4] = {1.2, 1.4, 1.8, 1.8};
+    for (int rank = 0; rank < 4; ++rank) {
+        Start(rank);
+        Bullet& b = PlaceBullet(Slot, 17, 100, 100, 3, 0);
+        b.Age = 40;
+        b.IntArg[0] = 2;
+        b.RealArg[2] = 250;
+        b.Angle = 0.7;
+        RunBulletFrames();
+        double a = DegToRad(250);
+        double s = 0.8 * factors[rank];
+        EXPECT_DOUBLE_EQ(b.Vx, -std::cos(a) * s) << rank;
+        EXPECT_DOUBLE_EQ(b.Vy, -std::sin(a) * s) << rank;
+        EXPECT_EQ(b.Angle, 0.7) << "the heading is not changed";
+        EXPECT_EQ(b.X, 100) << "no move at Age 40";
+        EXPECT_EQ(b.Red, 0);
+        EXPECT_EQ(b.Green, 136);
+        EXPECT_EQ(b.Blue, 102);
+        EXPECT_EQ(RandomIndex, 0);
+    }
+}
+
+TEST(BulletPattern017, ModeOneTakesOneDrawForARandomDownwardHeading) {
+    const double speeds[4] = {1.2, 1.4, 1.8, 1.8};
+    for (int rank = 0; rank < 4; ++rank) {
+        Start(rank);
+        Bullet& b = PlaceBullet(Slot, 17, 100, 100, 3, 0);
+        b.Age = 40;
+        b.IntArg[0] = 1;
+        RunBulletFrames();
+        double a = DegToRad(rank <= 1 ? TaggedReal(1, 120) + 30 : TaggedReal(1, 60) + 60);
+        EXPECT_DOUBLE_EQ(b.Vx, std::cos(a) * speeds[rank]) << rank;
+        EXPECT_DOUBLE_EQ(b.Vy, std::sin(a) * speeds[rank]) << rank;
+        EXPECT_DOUBLE_EQ(b.Angle, a);
+        EXPECT_EQ(b.Red, 238);
+        EXPECT_EQ(b.Green, 119);
+        EXPECT_EQ(b.Blue, 0);
+        EXPECT_EQ(RandomIndex, 1);
+    }
+}
+
+TEST(BulletPattern017, AnyOtherModeAimsAtThePlayer) {
+    const double factors[4] = {0.9, 1.1, 1.8, 1.8};
+    for (int mode : {0, 5}) {
+        for (int rank = 0; rank < 4; ++rank) {
+            Start(rank);
+            Bullet& b = PlaceBullet(Slot, 17, 100, 100, 3, 0);
+            b.Age = 40;
+            b.IntArg[0] = mode;
+            RunBulletFrames();
+            double a = std::atan2(400 - 100.0, 192 - 100.0);
+            double s = 1.6 * factors[rank];
+            EXPECT_DOUBLE_EQ(b.Vx, std::cos(a) * s);
+            EXPECT_DOUBLE_EQ(b.Vy, std::sin(a) * s);
+            EXPECT_DOUBLE_EQ(b.Angle, a);
+            EXPECT_EQ(b.Red, 221);
+            EXPECT_EQ(b.Green, 204);
+            EXPECT_EQ(b.Blue, 0);
+            EXPECT_EQ(RandomIndex, 0);
+        }
+    }
+}
+
+TEST(BulletPattern017, StopsDeadAtRanksFourAndFiveInEveryMode) {
+    for (int rank : {4, 5}) {
+        for (int mode : {0, 1, 2}) {
+            Start(rank);
+            Bullet& b = PlaceBullet(Slot, 17, 100, 100, 3, 1);
+            b.Age = 40;
+            b.IntArg[0] = mode;
+            RunBulletFrames(100);
+            EXPECT_EQ(b.Vx, 0);
+            EXPECT_EQ(b.Vy, 0);
+            EXPECT_EQ(b.X, 100);
+            EXPECT_EQ(b.State, 1);
+        }
+    }
+}
+
+TEST(BulletPattern017, FliesByItsVelocityAndIsCulledFromAge110) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 17, 100, 100, 1.5, -0.5);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 101.5);
+    EXPECT_DOUBLE_EQ(b.Y, 99.5);
+    struct Case {
+        int age;
+        double x, y;
+        bool freed;
+    } cases[] = {
+        {109, -500, 200, false},
+        {110, 200, 472, false},
+        {110, 200, 472.5, true},
+        {110, -24, 200, false},
+        {110, -24.5, 200, true},
+        {110, 408, 200, false},
+        {110, 408.5, 200, true},
+        {110, 200, -99.5, false},
+        {110, 200, -100, true},  // the top frees on the bound
+    };
+    for (const Case& c : cases) {
+        Start();
+        Bullet& d = PlaceBullet(Slot, 17, c.x, c.y);
+        d.Age = c.age;
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
+    }
+}

@@ -17,8 +17,10 @@ Uint8 Channel(float v) {
     return (Uint8)std::lround(v * 255.0f);
 }
 
-// An RGBA32 or RGB24 surface of the canvas.
-SDL_Surface* ToSurface(const Canvas& c, bool withAlpha) {
+// An RGBA32 or RGB24 surface of the canvas. Without alpha, no pixel is darker than
+// `floor` in all three channels: the kit takes pure black in a picture without alpha as
+// transparent, which only the bullet and ring pictures want.
+SDL_Surface* ToSurface(const Canvas& c, bool withAlpha, int floor = 0) {
     Uint32 format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, withAlpha ? 32 : 24,
                                                     format);
@@ -42,6 +44,7 @@ SDL_Surface* ToSurface(const Canvas& c, bool withAlpha) {
                 o[0] = Channel(p.r * p.a);
                 o[1] = Channel(p.g * p.a);
                 o[2] = Channel(p.b * p.a);
+                if (o[0] < floor && o[1] < floor && o[2] < floor) o[0] = o[1] = o[2] = (Uint8)floor;
             }
         }
     }
@@ -65,7 +68,9 @@ bool MakeFolders(const std::string& path) {
 bool SavePicture(const Canvas& c, const AssetRow& row, const std::string& path) {
     if (!MakeFolders(path)) return false;
     bool withAlpha = row.Kind == FileKind::Png && row.Drawn == Look::Alpha;
-    SDL_Surface* s = ToSurface(c, withAlpha);
+    // JPEG's rounding must not reach black either, hence its wider margin.
+    int floor = row.Drawn != Look::Opaque ? 0 : (row.Kind == FileKind::Jpg ? 12 : 3);
+    SDL_Surface* s = ToSurface(c, withAlpha, floor);
     if (!s) return false;
     int rc = -1;
     switch (row.Kind) {

@@ -21,6 +21,7 @@
 #include "frontend/conversation.h"
 #include "frontend/ending.h"
 #include "frontend/frontend.h"
+#include "frontend/menus.h"
 #include "presentation/background.h"
 #include "presentation/stage_title.h"
 
@@ -62,6 +63,15 @@ void ResetWorld() {
     KeyConfigCursor = 0;
     OptionCursor = 0;
     FadeOut = 0;
+    Zero(LightShafts);
+    Zero(MenuBubbles);
+    Zero(TitleDecorations);
+    Zero(RankPictures);
+    Zero(SelectPortraits);
+    Zero(WeaponRows);
+    PortraitTurn = 1;
+    WeaponListAlpha = 0;
+    WeaponListAlphaTarget = 0;
 
     Player = PlayerRecord{};
     Zero(Bullets);

@@ -1,10 +1,6 @@
 // Placeholders until the stage scripts land.
 #include "scripts/scripts.h"
 
-void Stage0RoadA() {}
-void Stage0MidBoss() {}
-void Stage0RoadB() {}
-void Stage0Boss() {}
 void Stage1RoadA() {}
 void Stage1MidBoss() {}
 void Stage1RoadB() {}

@@ -85,19 +85,22 @@ TEST(EnemyPattern015, EasesTowardTheSharedTargetByThirty) {
 }
 
 TEST(EnemyPattern015, FiresAFanOpeningFromTheAimAtEachFireAge) {
-    for (int age : {40, 130, 220}) {
-        Start(2);
-        SetUpFirstAttack();
-        PlaceBoss(15, 192, 80, age);
-        RunEnemyFrames();
-        double aim = std::atan2(380 - 80.0, 250 - 192.0);
-        std::vector<int> slots = UsedBulletSlots();
-        ASSERT_EQ(slots.size(), 5u) << age;
-        for (int i = 0; i < 5; ++i) {
-            ExpectRingBullet(Bullets[slots[i]], 192, 80, RadToDeg(aim) + i * 72.0, 2, 0.99, aim, 1.1);
+    // The same at every Rank: the script chooses the numbers.
+    for (int rank = 0; rank < 4; ++rank) {
+        for (int age : {40, 130, 220}) {
+            Start(rank);
+            SetUpFirstAttack();
+            PlaceBoss(15, 192, 80, age);
+            RunEnemyFrames();
+            double aim = std::atan2(380 - 80.0, 250 - 192.0);
+            std::vector<int> slots = UsedBulletSlots();
+            ASSERT_EQ(slots.size(), 5u) << age;
+            for (int i = 0; i < 5; ++i) {
+                ExpectRingBullet(Bullets[slots[i]], 192, 80, RadToDeg(aim) + i * 72.0, 2, 0.99, aim, 1.1);
+            }
+            EXPECT_EQ(SoundRequest[SoundBullet], 1);
+            EXPECT_EQ(RandomIndex, 0);
         }
-        EXPECT_EQ(SoundRequest[SoundBullet], 1);
-        EXPECT_EQ(RandomIndex, 0);
     }
     for (int age : {0, 39, 41, 309}) {
         Start(2);
@@ -167,22 +170,24 @@ TEST(EnemyPattern016, EasesByThirtyBeforeAge150AndByEighteenFrom150) {
 
 TEST(EnemyPattern016, FiresTwoRingsOnTheSameIntegerDegreeStepsAt150And200) {
     const int offsets[7] = {0, 51, 102, 154, 205, 257, 308};  // j x 360 / 7, truncated
-    for (int age : {150, 200}) {
-        Start(3);
-        PatternArgInt[0] = 6;
-        PatternArgReal[0] = 192;
-        PatternArgReal[1] = 80;
-        PatternArgReal[3] = 2.0;
-        PlaceBoss(16, 192, 80, age);
-        RunEnemyFrames();
-        double aim = std::atan2(380 - 80.0, 250 - 192.0);
-        std::vector<int> slots = UsedBulletSlots();
-        ASSERT_EQ(slots.size(), 14u);
-        for (int ring = 0; ring < 2; ++ring) {
-            for (int j = 0; j < 7; ++j) {
-                SCOPED_TRACE(testing::Message() << "Age " << age << " ring " << ring << " bullet " << j);
-                ExpectRingBullet(Bullets[slots[7 * ring + j]], 192, 80, RadToDeg(aim) + offsets[j], 3.5,
-                                 ring == 0 ? 0.93 : 0.985, aim, 2.0);
+    for (int rank = 0; rank < 4; ++rank) {
+        for (int age : {150, 200}) {
+            Start(rank);
+            PatternArgInt[0] = 6;
+            PatternArgReal[0] = 192;
+            PatternArgReal[1] = 80;
+            PatternArgReal[3] = 2.0;
+            PlaceBoss(16, 192, 80, age);
+            RunEnemyFrames();
+            double aim = std::atan2(380 - 80.0, 250 - 192.0);
+            std::vector<int> slots = UsedBulletSlots();
+            ASSERT_EQ(slots.size(), 14u);
+            for (int ring = 0; ring < 2; ++ring) {
+                for (int j = 0; j < 7; ++j) {
+                    SCOPED_TRACE(testing::Message() << "Age " << age << " ring " << ring << " bullet " << j);
+                    ExpectRingBullet(Bullets[slots[7 * ring + j]], 192, 80, RadToDeg(aim) + offsets[j], 3.5,
+                                     ring == 0 ? 0.93 : 0.985, aim, 2.0);
+                }
             }
         }
     }

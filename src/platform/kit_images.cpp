@@ -1,0 +1,235 @@
+// Pictures: loading files and grids into textures, the handle table, sizes and deletion.
+//
+// A file becomes one Sheet; every handle cut from it (a whole picture or the cells of a grid)
+// shares the sheet's textures. The transparency texture is stored premultiplied, so that
+// bilinear filtering and every blend mode treat the edges of a sprite alike. A file without
+// an alpha channel (BMP, JPEG) takes pure black as its transparent colour there. The opaque
+// texture, for draws with transparency off, is made from the file again on first use, and
+// only for pictures that have transparent pixels at all.
+#include <SDL_image.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+namespace {
+
+std::unordered_map<int, Picture> pictures;
+
+bool HasAlphaChannel(const SDL_Surface* surface) {
+    return SDL_ISPIXELFORMAT_ALPHA(surface->format->format) ||
+           SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
+}
+
+// The file's pixels as tightly packed ARGB words; nullptr (with the reason on stderr) when
+// the file cannot be read.
+SDL_Surface* LoadPixels(const char* path, bool* hasAlpha) {
+    SDL_Surface* raw = IMG_Load(path);
+    if (!raw) {
+        std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
+        return nullptr;
+    }
+    *hasAlpha = HasAlphaChannel(raw);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!argb) {
+        std::fprintf(stderr, "kit: cannot convert picture \"%s\": %s\n", path, SDL_GetError());
+        return nullptr;
+    }
+    if (argb->pitch != argb->w * 4) {  // ARGB8888 rows are always packed, but be sure
+        std::fprintf(stderr, "kit: unexpected row layout in \"%s\"\n", path);
+        SDL_FreeSurface(argb);
+        return nullptr;
+    }
+    return argb;
+}
+
+// Keys out black (no alpha channel) or premultiplies the alpha; true when any pixel is left
+// less than opaque.
+bool PrepareTransparent(Uint32* pixels, size_t count, bool keyBlack) {
+    bool anyTransparent = false;
+    for (size_t i = 0; i < count; i++) {
+        Uint32 p = pixels[i];
+        if (keyBlack) {
+            if ((p & 0xFFFFFF) == 0) {
+                pixels[i] = 0;
+                anyTransparent = true;
+            } else {
+                pixels[i] = p | 0xFF000000u;
+            }
+            continue;
+        }
+        Uint32 a = p >> 24;
+        if (a == 255) continue;
+        anyTransparent = true;
+        Uint32 r = ((p >> 16) & 255) * a, g = ((p >> 8) & 255) * a, b = (p & 255) * a;
+        pixels[i] = (a << 24) | (((r + 127) / 255) << 16) | (((g + 127) / 255) << 8) |
+                    ((b + 127) / 255);
+    }
+    return anyTransparent;
+}
+
+std::shared_ptr<Sheet> LoadSheet(const char* path) {
+    bool hasAlpha = false;
+    SDL_Surface* surface = LoadPixels(path, &hasAlpha);
+    if (!surface) return nullptr;
+    auto sheet = std::make_shared<Sheet>();
+    sheet->path = path;
+    sheet->width = surface->w;
+    sheet->height = surface->h;
+    sheet->keyedBlack = !hasAlpha;
+    Uint32* pixels = static_cast<Uint32*>(surface->pixels);
+    bool anyTransparent =
+        PrepareTransparent(pixels, size_t(surface->w) * size_t(surface->h), !hasAlpha);
+    sheet->texture[0] = MakeTexture(pixels, surface->w, surface->h);
+    SDL_FreeSurface(surface);
+    if (!sheet->texture[0]) {
+        std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
+                     sheet->width, sheet->height, SDL_GetError());
+        return nullptr;
+    }
+    sheet->opaque = !anyTransparent;
+    if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
+    return sheet;
+}
+
+bool IsMoviePath(const char* path) {
+    const char* dot = std::strrchr(path, '.');
+    if (!dot) return false;
+    char ext[8] = {};
+    for (int i = 0; i < 7 && dot[i + 1]; i++) ext[i] = char(std::tolower((unsigned char)dot[i + 1]));
+    const char* movies[] = {"wmv", "avi", "mpg", "mpeg", "mp4", "mkv", "ogv", "webm"};
+    for (const char* m : movies)
+        if (std::strcmp(ext, m) == 0) return true;
+    return false;
+}
+
+}  // namespace
+
+Sheet::~Sheet() {
+    if (movie) CloseMovie(*this);
+    if (!core.started) return;  // the renderer took its textures with it
+    FlushBatch();
+    if (texture[1] && texture[1] != texture[0]) SDL_DestroyTexture(texture[1]);
+    if (texture[0]) SDL_DestroyTexture(texture[0]);
+}
+
+SDL_Texture* MakeTexture(const Uint32* pixels, int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) return nullptr;
+    if (pixels && SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+Picture* FindPicture(int handle) {
+    if (handle <= 0) return nullptr;
+    auto it = pictures.find(handle);
+    return it == pictures.end() ? nullptr : &it->second;
+}
+
+SDL_Texture* SheetTexture(Sheet& sheet, bool transparent) {
+    if (sheet.movie) RefreshMovieFrame(sheet);
+    if (transparent || sheet.texture[1]) return transparent ? sheet.texture[0] : sheet.texture[1];
+    // First opaque draw of a picture with transparent pixels: its own colours, alpha ignored.
+    bool hasAlpha = false;
+    SDL_Surface* surface = LoadPixels(sheet.path.c_str(), &hasAlpha);
+    if (surface && surface->w == sheet.width && surface->h == sheet.height) {
+        Uint32* pixels = static_cast<Uint32*>(surface->pixels);
+        size_t count = size_t(surface->w) * size_t(surface->h);
+        for (size_t i = 0; i < count; i++) pixels[i] |= 0xFF000000u;
+        sheet.texture[1] = MakeTexture(pixels, surface->w, surface->h);
+    }
+    if (surface) SDL_FreeSurface(surface);
+    if (!sheet.texture[1]) {
+        std::fprintf(stderr, "kit: no opaque copy of \"%s\"; drawing it with transparency\n",
+                     sheet.path.c_str());
+        sheet.texture[1] = sheet.texture[0];
+    }
+    return sheet.texture[1];
+}
+
+int AddPicture(const Picture& picture) {
+    int handle = NewHandle();
+    pictures[handle] = picture;
+    return handle;
+}
+
+void ReleasePictures() {
+    FlushBatch();
+    pictures.clear();
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+int LoadImageFile(const char* path, int) {
+    if (!path) return -1;
+    if (!core.started) {
+        std::fprintf(stderr, "kit: picture \"%s\" asked for before the kit started\n", path);
+        return -1;
+    }
+    if (IsMoviePath(path)) return OpenMovieImage(path);
+    std::shared_ptr<Sheet> sheet = LoadSheet(path);
+    if (!sheet) return -1;
+    return AddPicture({sheet, {0, 0, sheet->width, sheet->height}});
+}
+
+int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWidth,
+                  int cellHeight, int* table, int) {
+    if (!table || cells <= 0) return -1;
+    for (int i = 0; i < cells; i++) table[i] = -1;
+    if (!path) return -1;
+    if (!core.started) {
+        std::fprintf(stderr, "kit: grid \"%s\" asked for before the kit started\n", path);
+        return -1;
+    }
+    if (columns <= 0 || cellWidth <= 0 || cellHeight <= 0) {
+        std::fprintf(stderr, "kit: grid \"%s\": bad layout %d columns of %dx%d\n", path, columns,
+                     cellWidth, cellHeight);
+        return -1;
+    }
+    std::shared_ptr<Sheet> sheet = LoadSheet(path);
+    if (!sheet) return -1;
+    int lastRow = (cells - 1) / columns;
+    int usedColumns = cells < columns ? cells : columns;
+    if (usedColumns * cellWidth > sheet->width || (lastRow + 1) * cellHeight > sheet->height) {
+        std::fprintf(stderr,
+                     "kit: grid \"%s\" (%dx%d) is too small for %d cells of %dx%d in %d "
+                     "columns (%d rows declared)\n",
+                     path, sheet->width, sheet->height, cells, cellWidth, cellHeight, columns,
+                     rows);
+        return -1;
+    }
+    // Cells are numbered row by row, left to right.
+    for (int i = 0; i < cells; i++) {
+        SDL_Rect cell = {(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth,
+                         cellHeight};
+        table[i] = AddPicture({sheet, cell});
+    }
+    return 0;
+}
+
+int GetImageSize(int image, int* width, int* height) {
+    Picture* picture = FindPicture(image);
+    if (!picture) return -1;
+    if (width) *width = picture->source.w;
+    if (height) *height = picture->source.h;
+    return 0;
+}
+
+int DeleteImage(int image, int) {
+    if (!FindPicture(image)) return -1;
+    FlushBatch();
+    pictures.erase(image);  // the sheet goes with its last handle
+    return 0;
+}

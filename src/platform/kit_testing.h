@@ -1,0 +1,19 @@
+// Hooks of the real kit for its own tests and benchmarks. The game never includes this.
+#pragma once
+
+// Copies the whole 640x480 back screen, row by row, as 0xAARRGGBB words. 0 on success.
+int ReadBackScreenPixels(unsigned* argb);
+// One pixel of the back screen; also waits for every draw before it to finish.
+int ReadBackScreenPixel(int x, int y, unsigned* argb);
+// SDL_RenderGeometry calls made so far (consecutive draws that share a texture and a blend
+// function share one call).
+int RendererCallCount();
+// The SDL renderer in use ("opengles2" normally); "" before InitKit.
+const char* RendererName();
+// Where a sound stands, in seconds from its start: the playing or stopped position of a
+// music track or an effect. -1 for a bad handle.
+double SoundPositionSeconds(int sound);
+// The volume last set on a sound (0..255), -1 for a bad handle.
+int SoundVolume(int sound);
+// 1 for a streamed sound (music), 0 for an effect held whole, -1 for a bad handle.
+int IsSoundStreamed(int sound);

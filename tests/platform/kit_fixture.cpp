@@ -1,0 +1,127 @@
+#include "kit_fixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace kittest {
+namespace {
+
+// Ends the kit when the test program ends, so leak checks see a clean shutdown.
+// Headless unless told otherwise (ctest sets the same).
+class KitEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    void TearDown() override { EndKit(); }
+};
+::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new KitEnvironment);
+
+SDL_Surface* SurfaceOf(int w, int h, const std::vector<unsigned>& argb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; y++)
+        std::memcpy(static_cast<char*>(s->pixels) + y * s->pitch, &argb[size_t(y) * w], size_t(w) * 4);
+    return s;
+}
+
+}  // namespace
+
+std::string ScratchDir() {
+    static std::string dir;
+    if (dir.empty()) {
+        auto path = std::filesystem::temp_directory_path() /
+                    ("lattice-kit-test-" + std::to_string(getpid()));
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        dir = path.string();
+    }
+    return dir;
+}
+
+std::string ScratchPath(const std::string& name) { return ScratchDir() + "/" + name; }
+
+void WritePng(const std::string& path, int w, int h, const std::vector<unsigned>& argb) {
+    SDL_Surface* s = SurfaceOf(w, h, argb);
+    ASSERT_EQ(0, IMG_SavePNG(s, path.c_str())) << IMG_GetError();
+    SDL_FreeSurface(s);
+}
+
+void WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& argb) {
+    SDL_Surface* s = SurfaceOf(w, h, argb);
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    ASSERT_EQ(0, SDL_SaveBMP(rgb, path.c_str())) << SDL_GetError();
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(s);
+}
+
+int SolidPicture(int w, int h, unsigned argb) {
+    static int count = 0;
+    std::string path = ScratchPath("solid" + std::to_string(count++) + ".png");
+    WritePng(path, w, h, std::vector<unsigned>(size_t(w) * h, argb));
+    return LoadImageFile(path.c_str(), 0);
+}
+
+void WriteWav(const std::string& path, double seconds) {
+    int frames = int(44100 * seconds);
+    std::vector<int16_t> samples(size_t(frames) * 2);
+    for (int i = 0; i < frames; i++) samples[2 * i] = samples[2 * i + 1] = (i / 50) % 2 ? 2000 : -2000;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(nullptr, f);
+    auto u32 = [&](uint32_t v) { std::fwrite(&v, 4, 1, f); };
+    auto u16 = [&](uint16_t v) { std::fwrite(&v, 2, 1, f); };
+    uint32_t data = uint32_t(samples.size() * 2);
+    std::fwrite("RIFF", 1, 4, f);
+    u32(36 + data);
+    std::fwrite("WAVEfmt ", 1, 8, f);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(44100);
+    u32(44100 * 4);
+    u16(4);
+    u16(16);
+    std::fwrite("data", 1, 4, f);
+    u32(data);
+    std::fwrite(samples.data(), 2, samples.size(), f);
+    std::fclose(f);
+}
+
+void KitTest::SetUp() {
+    ASSERT_EQ(0, InitKit());
+    ASSERT_EQ(0, SetDrawTarget(-2));
+    SetBlendMode(0, 255);
+    SetDrawTint(255, 255, 255);
+    SetDrawClipRect(0, 0, 640, 480);
+    SetTextureFilter(0);
+    ASSERT_EQ(0, ClearDrawTarget());
+}
+
+std::vector<unsigned> KitTest::Screen() {
+    std::vector<unsigned> pixels(640 * 480);
+    EXPECT_EQ(0, ReadBackScreenPixels(pixels.data()));
+    return pixels;
+}
+
+unsigned KitTest::Pixel(int x, int y) {
+    unsigned p = 0;
+    EXPECT_EQ(0, ReadBackScreenPixel(x, y, &p));
+    return p;
+}
+
+int KitTest::LitPixels() {
+    int n = 0;
+    for (unsigned p : Screen())
+        if (p & 0xFFFFFF) n++;
+    return n;
+}
+
+}  // namespace kittest

@@ -1,0 +1,44 @@
+// The real kit, offscreen, for its own tests: a black 640x480 back screen with the default
+// draw state before every test, pixels read back, and small pictures and sounds written to a
+// scratch folder by the test itself.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/kit_testing.h"
+
+namespace kittest {
+
+inline int Red(unsigned argb) { return (argb >> 16) & 255; }
+inline int Green(unsigned argb) { return (argb >> 8) & 255; }
+inline int Blue(unsigned argb) { return argb & 255; }
+constexpr unsigned Rgb(int r, int g, int b) { return 0xFF000000u | unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b); }
+
+// A scratch folder for this test program, emptied when the program starts.
+std::string ScratchDir();
+std::string ScratchPath(const std::string& name);
+// Writes a PNG with an alpha channel; pixels are 0xAARRGGBB, row by row.
+void WritePng(const std::string& path, int w, int h, const std::vector<unsigned>& argb);
+// Writes a 24-bit BMP (no alpha channel); the alpha bytes of the pixels are ignored.
+void WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& argb);
+// A w x h picture of one colour, written as PNG and loaded; returns the handle.
+int SolidPicture(int w, int h, unsigned argb);
+// Writes a 16-bit stereo 44100 Hz WAV of the given length (a quiet square wave).
+void WriteWav(const std::string& path, double seconds);
+
+class KitTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    // The whole back screen, row by row.
+    std::vector<unsigned> Screen();
+    unsigned Pixel(int x, int y);
+    // How many pixels of the back screen are not black.
+    int LitPixels();
+};
+
+}  // namespace kittest

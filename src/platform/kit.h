@@ -55,7 +55,8 @@ void Sleep(int milliseconds);
 // Fills 256 bytes, one per DirectInput-style scan code, 1 when the key is down.
 int GetAllKeyStates(char* states);
 // Bits of pad `pad` (1 = the first game controller): 0 down, 1 left, 2 right, 3 up,
-// 4 and up the buttons. No controller reads 0.
+// 4 and up the buttons. No controller reads 0. On a modern pad the buttons from bit 4 are
+// B, A, X, Y, LB, left trigger, right trigger, RB, Back, Start, left stick, right stick.
 int GetPadInputBits(int pad);
 // A line for the on-screen log; ours writes it to stderr.
 int PrintToScreenLog(const char* text);

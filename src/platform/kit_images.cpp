@@ -19,7 +19,9 @@
 namespace kit {
 namespace {
 
-std::unordered_map<int, Picture> pictures;
+// Never destroyed: a program that ends without EndKit must not free textures while the
+// rest of the kit is being torn down.
+std::unordered_map<int, Picture>& pictures = *new std::unordered_map<int, Picture>;
 
 bool HasAlphaChannel(const SDL_Surface* surface) {
     return SDL_ISPIXELFORMAT_ALPHA(surface->format->format) ||

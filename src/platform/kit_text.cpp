@@ -61,8 +61,11 @@ struct Font {
     }
 };
 
-std::unordered_map<int, std::unique_ptr<Font>> fonts;
-std::unique_ptr<Font> defaultFont;
+// Never destroyed: a program that ends without EndKit must not free textures while the
+// rest of the kit is being torn down.
+std::unordered_map<int, std::unique_ptr<Font>>& fonts =
+    *new std::unordered_map<int, std::unique_ptr<Font>>;
+std::unique_ptr<Font>& defaultFont = *new std::unique_ptr<Font>;
 int defaultFontSize = 16;
 constexpr int BoldThickness = 7;
 

@@ -3,11 +3,14 @@
 // clearing and presenting.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/kit_internal.h"
 #include "platform/kit_testing.h"
@@ -47,7 +50,28 @@ SDL_Renderer* CreateRenderer() {
     return nullptr;
 }
 
+// Keeps the GL libraries that SDL loaded in memory after SDL lets go of them. Unloading them
+// at shut-down gains nothing, a restart would load them again, and their memory would look
+// leaked to the sanitizer runs once their code is gone.
+void PinGraphicsLibraries() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            const char* name = info->dlpi_name;
+            if (!name || !*name) return 0;
+            const char* parts[] = {"libEGL", "libGLES", "libGLX", "libGL.so", "libGLdispatch",
+                                   "libglapi", "_dri.so", "libgallium"};
+            for (const char* part : parts)
+                if (std::strstr(name, part)) {
+                    dlopen(name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+                    break;
+                }
+            return 0;
+        },
+        nullptr);
+}
+
 void ShutDown() {
+    PinGraphicsLibraries();  // before the window goes: SDL unloads GL with its last GL window
     FlushBatch();
     ReleaseFonts();
     ReleasePictures();

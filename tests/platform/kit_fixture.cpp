@@ -21,7 +21,11 @@ public:
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    void TearDown() override { EndKit(); }
+    void TearDown() override {
+        EndKit();
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchDir(), ignored);
+    }
 };
 ::testing::Environment* const environment =
     ::testing::AddGlobalTestEnvironment(new KitEnvironment);

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The game started offscreen in an empty folder: it writes config.txt with the default
+# display settings, is still running three seconds later, and ends cleanly (exit code 0)
+# when its window is closed. SDL turns SIGTERM into the same quit event as a window close.
+# Usage: headless_start.sh <game binary> <build dir>
+set -uo pipefail
+game=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir"
+
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" >stdout.log 2>stderr.log &
+pid=$!
+sleep 3
+if ! kill -0 "$pid" 2>/dev/null; then
+    wait "$pid"
+    echo "FAIL: the game ended by itself within three seconds (exit code $?)"
+    cat stderr.log
+    exit 1
+fi
+
+kill -TERM "$pid"
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+    kill -KILL "$pid"
+    echo "FAIL: the game did not end within ten seconds of its window being closed"
+    exit 1
+fi
+wait "$pid"
+code=$?
+status=0
+if [ "$code" -ne 0 ]; then
+    echo "FAIL: exit code $code, expected 0"
+    cat stderr.log
+    status=1
+fi
+if [ "$(od -An -c config.txt 2>/dev/null | tr -d ' \n')" != "00100" ]; then
+    echo "FAIL: config.txt should hold exactly 00100 with no line end; it holds:"
+    od -c config.txt 2>&1
+    status=1
+fi
+[ "$status" -eq 0 ] && echo "ok: config.txt created, ran three seconds, closed with exit code 0"
+exit "$status"

@@ -106,6 +106,16 @@ void QueueRect(const Paint& paint, int x, int y, int w, int h) {
     Append(corners, uv, paint.colour);
 }
 
+void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* v, int count) {
+    if (!core.started || count <= 0) return;
+    Begin(texture, blend);
+    int base = int(vertices.size());
+    for (int i = 0; i < count; i++) {
+        vertices.push_back(v[i]);
+        indices.push_back(base + i);
+    }
+}
+
 void FlushBatch() {
     if (vertices.empty()) return;
     if (core.started) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_testing.h"
 
 namespace {
 
@@ -19,10 +20,18 @@ uint32_t NextRandom() {
     return (xorshifted >> rot) | (xorshifted << ((32 - rot) & 31));
 }
 
+// Set by the kit's own tests to hold the clock still; -1 runs it from SDL's ticks.
+int testClock = -1;
+
 }  // namespace
 
 // A 31-bit millisecond counter; it wraps after about 24 days.
-int GetMilliseconds() { return int(SDL_GetTicks64() & 0x7fffffff); }
+int GetMilliseconds() {
+    if (testClock >= 0) return testClock;
+    return int(SDL_GetTicks64() & 0x7fffffff);
+}
+
+void SetTestClock(int milliseconds) { testClock = milliseconds < 0 ? -1 : milliseconds; }
 
 void Sleep(int milliseconds) {
     if (milliseconds > 0) SDL_Delay(Uint32(milliseconds));

@@ -139,7 +139,7 @@ Picture* FindPicture(int handle) {
 }
 
 SDL_Texture* SheetTexture(Sheet& sheet, bool transparent) {
-    if (sheet.movie) RefreshMovieFrame(sheet);
+    if (sheet.movie) return MovieTexture(sheet, transparent);
     if (transparent || sheet.texture[1]) return transparent ? sheet.texture[0] : sheet.texture[1];
     // First opaque draw of a picture with transparent pixels: its own colours, alpha ignored.
     bool hasAlpha = false;

@@ -69,6 +69,9 @@ void QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corner
                const SDL_FPoint uv[4]);
 // An axis-aligned run of whole pixels.
 void QueueRect(const Paint& paint, int x, int y, int w, int h);
+// Triangles given as vertex triples, each vertex with its own colour.
+void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* vertices,
+                    int count);
 // Sends the pending triangles to the renderer. Every state change that the batch does not
 // carry (target, clip, filter, clearing, reading back, freeing a texture) flushes first.
 void FlushBatch();
@@ -103,11 +106,13 @@ int AddPicture(const Picture& picture);
 SDL_Texture* MakeTexture(const Uint32* pixels, int w, int h);
 void ReleasePictures();
 
-// ---- movies (a later addition; stand-ins for now) ----
+// ---- movies (kit_movies.cpp) ----
 // Opens a movie file as a picture handle; -1 when it cannot.
 int OpenMovieImage(const char* path);
-// Brings a movie picture's texture up to the kit clock before it is drawn.
-void RefreshMovieFrame(Sheet& sheet);
+// A movie picture's texture (keyed black for transparent draws) brought up to the kit
+// clock; called as it is drawn.
+SDL_Texture* MovieTexture(Sheet& sheet, bool transparent);
+// Frees the movie's decoder (not its textures).
 void CloseMovie(Sheet& sheet);
 
 // ---- text (kit_text.cpp) ----

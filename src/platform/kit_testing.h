@@ -17,3 +17,6 @@ double SoundPositionSeconds(int sound);
 int SoundVolume(int sound);
 // 1 for a streamed sound (music), 0 for an effect held whole, -1 for a bad handle.
 int IsSoundStreamed(int sound);
+// Holds GetMilliseconds at the given time (movies and every other user of the clock then
+// see it standing there); a negative time lets the real clock run again.
+void SetTestClock(int milliseconds);

@@ -59,6 +59,7 @@ struct State {
     int tint[3] = {255, 255, 255};
     int clip[4] = {0, 0, 640, 480};
     std::map<int, int> movieState;
+    std::vector<int> deleteCalls;
 };
 
 State& S() {
@@ -94,6 +95,11 @@ Draw& Record(const char* op, int image, std::initializer_list<double> args) {
 bool LiveImage(int image) {
     auto it = S().handles.find(image);
     return it != S().handles.end() && !it->second.sound && !it->second.font;
+}
+
+bool LiveMovie(int movie) {
+    auto it = S().handles.find(movie);
+    return it != S().handles.end() && it->second.movie;
 }
 
 bool LiveSound(int sound) {
@@ -136,6 +142,12 @@ void SetImageSize(const std::string& path, int width, int height) {
     S().sizes[path] = {width, height};
 }
 bool IsLive(int handle) { return S().handles.count(handle) != 0; }
+const std::vector<int>& DeleteCalls() { return S().deleteCalls; }
+int MovieState(int movie) {
+    if (!LiveMovie(movie)) return -1;
+    return S().movieState[movie];
+}
+void SetMovieState(int movie, int state) { S().movieState[movie] = state; }
 
 const std::vector<SoundCall>& SoundCalls() { return S().soundCalls; }
 void ClearSoundCalls() { S().soundCalls.clear(); }
@@ -397,6 +409,7 @@ int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, fl
     return 0;
 }
 int DeleteImage(int image, int) {
+    S().deleteCalls.push_back(image);
     if (!fakekit::LiveImage(image)) return -1;
     S().handles.erase(image);
     return 0;
@@ -477,26 +490,23 @@ int MeasureString(const char* text, int length, int) {
 int SetDefaultFontSize(int size) { S().screen.defaultFontSize = size; return 0; }
 // ---- movies ----
 int PlayImageMovie(int movie, int, int) {
-    if (!fakekit::LiveImage(movie)) return -1;
+    if (!fakekit::LiveMovie(movie)) return -1;
     S().movieState[movie] = 1;
     S().soundCalls.push_back({"MoviePlay", movie, 0, 0});
     return 0;
 }
 int PauseImageMovie(int movie, int) {
-    if (!fakekit::LiveImage(movie)) return -1;
+    if (!fakekit::LiveMovie(movie)) return -1;
     S().movieState[movie] = 0;
     S().soundCalls.push_back({"MoviePause", movie, 0, 0});
     return 0;
 }
 int SeekImageMovie(int movie, int milliseconds) {
-    if (!fakekit::LiveImage(movie)) return -1;
+    if (!fakekit::LiveMovie(movie)) return -1;
     S().soundCalls.push_back({"MovieSeek", movie, milliseconds, 0});
     return 0;
 }
-int GetImageMovieState(int movie) {
-    if (!fakekit::LiveImage(movie)) return -1;
-    return S().movieState[movie];
-}
+int GetImageMovieState(int movie) { return fakekit::MovieState(movie); }
 
 // ---- 3-D ----
 int DrawTriangles3D(const KitVertex3D* vertices, int triangles, int image, int transparent) {

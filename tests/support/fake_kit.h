@@ -63,8 +63,19 @@ void FailLoadsContaining(const std::string& part);
 // cell size given to LoadImageGrid).
 void SetImageSize(const std::string& path, int width, int height);
 bool IsLive(int handle);
+// Every DeleteImage call's handle in order, also those the kit rejected.
+const std::vector<int>& DeleteCalls();
 // Width of a text in the fake: 8 pixels per byte for every font (so tests can compute it).
 constexpr int FakeCharWidth = 8;
+
+// ---- movies ----
+// Pictures loaded from .wmv, .mpg and .avi files are movies. Play sets the state 1, pause
+// 0 (a paused movie reads as stopped); seeks are logged in SoundCalls as "MovieSeek" with
+// the time, plays and pauses as "MoviePlay" and "MoviePause". The movie operations reject
+// (-1) every handle that is not a live movie.
+int MovieState(int movie);
+// Makes a movie read as ended (0) or playing (1), as the clock would.
+void SetMovieState(int movie, int state);
 
 // ---- sound ----
 const std::vector<SoundCall>& SoundCalls();

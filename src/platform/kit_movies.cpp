@@ -1,0 +1,365 @@
+// Movies: a movie file opens as a picture whose texture shows the frame at the movie's
+// position. The position runs with the kit's millisecond clock while the movie plays; the
+// frames are decoded by FFmpeg on demand, on the main thread, when the picture is drawn or
+// asked for its state, so a movie costs nothing while nobody looks at it. Sound tracks are
+// never decoded.
+//
+// Each handle has its own decoder: two handles on one file play independently. Like every
+// picture without an alpha channel, a movie drawn with transparency takes pure black as
+// transparent; drawn without, it covers what lies under it.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+namespace {
+
+constexpr int64_t UnknownDuration = std::numeric_limits<int64_t>::max();
+
+struct Movie {
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    SwsContext* scaler = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* shown = nullptr;  // the frame the textures show
+    AVFrame* next = nullptr;   // decoded ahead, not yet due
+    int stream = -1;
+    AVRational timeBase = {1, 1000};
+    int64_t startPts = 0;
+    int64_t durationMs = UnknownDuration;
+
+    bool haveNext = false;
+    int64_t nextMs = 0;
+    int64_t shownMs = -1;
+    int64_t firstMs = -1;  // time of the stream's first frame
+    bool needFrame = true;  // show the first frame decoded, whatever its time
+    bool draining = false;  // the file is read to its end; the decoder gives what it holds
+    bool endOfStream = false;
+    int64_t lastFrameMs = 0;
+    int64_t frameStepMs = 40;
+
+    std::vector<Uint32> pixels;  // the shown frame as opaque ARGB words
+    std::vector<Uint32> keyed;   // the same with pure black keyed out
+    unsigned serial = 0;         // counts the frames converted into pixels
+    unsigned uploaded[2] = {0, 0};
+
+    // Play state. While playing, the position is anchorPosition plus the clock's advance
+    // since anchorClock; otherwise it is position.
+    bool playing = false;
+    bool looping = false;
+    int64_t position = 0;
+    int anchorClock = 0;
+    int64_t anchorPosition = 0;
+};
+
+Movie* MovieOf(int handle) {
+    Picture* picture = FindPicture(handle);
+    if (!picture || !picture->sheet->movie) return nullptr;
+    return static_cast<Movie*>(picture->sheet->movie);
+}
+
+void FreeMovie(Movie* m) {
+    if (!m) return;
+    sws_freeContext(m->scaler);
+    av_frame_free(&m->shown);
+    av_frame_free(&m->next);
+    av_packet_free(&m->packet);
+    avcodec_free_context(&m->codec);
+    avformat_close_input(&m->format);
+    delete m;
+}
+
+int64_t FrameMs(const Movie& m, const AVFrame* frame) {
+    int64_t pts = frame->best_effort_timestamp;
+    if (pts == AV_NOPTS_VALUE) pts = frame->pts;
+    if (pts == AV_NOPTS_VALUE) return m.lastFrameMs + m.frameStepMs;
+    return av_rescale_q(pts - m.startPts, m.timeBase, AVRational{1, 1000});
+}
+
+// The next frame out of the decoder into m.next; false at the end of the stream (or on a
+// broken file, which then reads as ended).
+bool ReceiveFrame(Movie& m) {
+    for (;;) {
+        int rc = avcodec_receive_frame(m.codec, m.next);
+        if (rc == 0) return true;
+        if (rc != AVERROR(EAGAIN)) {
+            m.endOfStream = true;
+            return false;
+        }
+        if (m.draining) {
+            m.endOfStream = true;
+            return false;
+        }
+        rc = av_read_frame(m.format, m.packet);
+        if (rc < 0) {
+            m.draining = true;
+            avcodec_send_packet(m.codec, nullptr);
+            continue;
+        }
+        if (m.packet->stream_index == m.stream) avcodec_send_packet(m.codec, m.packet);
+        av_packet_unref(m.packet);
+    }
+}
+
+// Back to the key frame at or before ms; the next decode shows the first frame it finds.
+void SeekTo(Movie& m, int64_t ms) {
+    int64_t target = m.startPts + av_rescale_q(ms, AVRational{1, 1000}, m.timeBase);
+    if (av_seek_frame(m.format, m.stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+        av_seek_frame(m.format, m.stream, m.startPts, AVSEEK_FLAG_BACKWARD);
+    avcodec_flush_buffers(m.codec);
+    m.haveNext = false;
+    m.draining = false;
+    m.endOfStream = false;
+    m.needFrame = true;
+}
+
+void ConvertShown(Movie& m, int width, int height) {
+    const AVFrame* f = m.shown;
+    if (f->width != width || f->height != height) {
+        std::fprintf(stderr, "kit: a movie frame of %dx%d in a %dx%d movie is skipped\n",
+                     f->width, f->height, width, height);
+        return;
+    }
+    m.scaler = sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format),
+                                    width, height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
+                                    nullptr, nullptr);
+    if (!m.scaler) return;
+    uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(m.pixels.data()), nullptr, nullptr, nullptr};
+    int dstStride[4] = {width * 4, 0, 0, 0};
+    sws_scale(m.scaler, f->data, f->linesize, 0, height, dst, dstStride);
+    for (Uint32& p : m.pixels) p |= 0xFF000000u;
+    m.serial++;
+}
+
+// Decodes up to the frame due at ms: the last one whose time is at or before it.
+void DecodeTo(Movie& m, int64_t ms, int width, int height) {
+    // Earlier than the frame shown, unless that is the stream's first frame anyway.
+    if (m.shownMs > ms && m.shownMs > m.firstMs) SeekTo(m, ms);
+    bool changed = false;
+    for (;;) {
+        if (!m.haveNext) {
+            if (m.endOfStream || !ReceiveFrame(m)) break;
+            m.haveNext = true;
+            m.nextMs = FrameMs(m, m.next);
+        }
+        if (m.nextMs > ms && !m.needFrame) break;
+        av_frame_unref(m.shown);
+        av_frame_move_ref(m.shown, m.next);
+        if (m.shownMs >= 0 && m.nextMs > m.shownMs) m.frameStepMs = m.nextMs - m.shownMs;
+        m.shownMs = m.nextMs;
+        if (m.firstMs < 0) m.firstMs = m.shownMs;
+        if (m.shownMs > m.lastFrameMs) m.lastFrameMs = m.shownMs;
+        m.haveNext = false;
+        m.needFrame = false;
+        changed = true;
+    }
+    if (m.endOfStream && m.durationMs == UnknownDuration)
+        m.durationMs = m.lastFrameMs + m.frameStepMs;
+    if (changed) ConvertShown(m, width, height);
+}
+
+int64_t PositionNow(const Movie& m) {
+    if (!m.playing) return m.position;
+    // The clock is 31 bits wide and wraps.
+    int64_t elapsed = (int64_t(GetMilliseconds()) - m.anchorClock) & 0x7fffffff;
+    return m.anchorPosition + elapsed;
+}
+
+// Brings the movie up to the clock: its position, its end, and the frame due.
+void Advance(Sheet& sheet) {
+    Movie& m = *static_cast<Movie*>(sheet.movie);
+    for (int pass = 0; pass < 2; pass++) {
+        int64_t now = PositionNow(m);
+        if (m.playing && now >= m.durationMs) {
+            if (m.looping && m.durationMs > 0) {
+                m.anchorPosition = now % m.durationMs;
+                m.anchorClock = GetMilliseconds();
+                now = m.anchorPosition;
+            } else {
+                m.playing = false;
+                m.position = m.durationMs;
+                now = m.durationMs;
+            }
+        }
+        DecodeTo(m, now, sheet.width, sheet.height);
+        // A movie whose length shows only at its end of stream is checked once more.
+        if (m.durationMs == UnknownDuration || now < m.durationMs || !m.playing) break;
+    }
+}
+
+void Upload(Sheet& sheet, int which) {
+    Movie& m = *static_cast<Movie*>(sheet.movie);
+    if (m.uploaded[which] == m.serial || !sheet.texture[which]) return;
+    FlushBatch();  // draws queued before this one show the frame they were queued with
+    const Uint32* source = m.pixels.data();
+    if (which == 0) {
+        m.keyed.resize(m.pixels.size());
+        for (size_t i = 0; i < m.pixels.size(); i++)
+            m.keyed[i] = (m.pixels[i] & 0xFFFFFF) == 0 ? 0 : m.pixels[i];
+        source = m.keyed.data();
+    }
+    SDL_UpdateTexture(sheet.texture[which], nullptr, source, sheet.width * 4);
+    m.uploaded[which] = m.serial;
+}
+
+SDL_Texture* StreamingTexture(int w, int h) {
+    SDL_Texture* texture = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STREAMING, w, h);
+    return texture;
+}
+
+Movie* OpenMovie(const char* path, int* width, int* height) {
+    auto* m = new Movie;
+    av_log_set_level(AV_LOG_ERROR);
+    if (avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
+        std::fprintf(stderr, "kit: cannot open movie \"%s\"\n", path);
+        FreeMovie(m);
+        return nullptr;
+    }
+    const AVCodec* decoder = nullptr;
+    if (avformat_find_stream_info(m->format, nullptr) >= 0)
+        m->stream = av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (m->stream < 0 || !decoder) {
+        std::fprintf(stderr, "kit: movie \"%s\" has no picture stream we can decode\n", path);
+        FreeMovie(m);
+        return nullptr;
+    }
+    AVStream* st = m->format->streams[m->stream];
+    m->codec = avcodec_alloc_context3(decoder);
+    if (!m->codec || avcodec_parameters_to_context(m->codec, st->codecpar) < 0) {
+        FreeMovie(m);
+        return nullptr;
+    }
+    m->codec->thread_count = 1;
+    if (avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
+        m->codec->height <= 0) {
+        std::fprintf(stderr, "kit: cannot decode movie \"%s\"\n", path);
+        FreeMovie(m);
+        return nullptr;
+    }
+    // Only the picture stream is read.
+    for (unsigned i = 0; i < m->format->nb_streams; i++)
+        if (int(i) != m->stream) m->format->streams[i]->discard = AVDISCARD_ALL;
+    m->timeBase = st->time_base;
+    if (st->start_time != AV_NOPTS_VALUE) m->startPts = st->start_time;
+    if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
+        m->durationMs = av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
+    else if (m->format->duration != AV_NOPTS_VALUE && m->format->duration > 0)
+        m->durationMs = av_rescale_q(m->format->duration, AV_TIME_BASE_Q, AVRational{1, 1000});
+    if (st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0)
+        m->frameStepMs = std::max<int64_t>(
+            1, av_rescale_q(1, av_inv_q(st->avg_frame_rate), AVRational{1, 1000}));
+    m->packet = av_packet_alloc();
+    m->shown = av_frame_alloc();
+    m->next = av_frame_alloc();
+    if (!m->packet || !m->shown || !m->next) {
+        FreeMovie(m);
+        return nullptr;
+    }
+    *width = m->codec->width;
+    *height = m->codec->height;
+    m->pixels.assign(size_t(*width) * size_t(*height), 0xFF000000u);
+    return m;
+}
+
+}  // namespace
+
+int OpenMovieImage(const char* path) {
+    int width = 0, height = 0;
+    Movie* m = OpenMovie(path, &width, &height);
+    if (!m) return -1;
+    auto sheet = std::make_shared<Sheet>();
+    sheet->path = path;
+    sheet->width = width;
+    sheet->height = height;
+    sheet->keyedBlack = true;
+    sheet->opaque = false;
+    sheet->movie = m;
+    sheet->texture[0] = StreamingTexture(width, height);
+    sheet->texture[1] = StreamingTexture(width, height);
+    if (!sheet->texture[0] || !sheet->texture[1]) {
+        std::fprintf(stderr, "kit: cannot make the textures of movie \"%s\" (%dx%d): %s\n", path,
+                     width, height, SDL_GetError());
+        return -1;  // the sheet frees the movie and whichever texture was made
+    }
+    // A movie that has not played yet shows its first frame.
+    DecodeTo(*m, 0, width, height);
+    return AddPicture({sheet, {0, 0, width, height}});
+}
+
+SDL_Texture* MovieTexture(Sheet& sheet, bool transparent) {
+    Advance(sheet);
+    int which = transparent ? 0 : 1;
+    Upload(sheet, which);
+    return sheet.texture[which];
+}
+
+void CloseMovie(Sheet& sheet) {
+    FreeMovie(static_cast<Movie*>(sheet.movie));
+    sheet.movie = nullptr;
+}
+
+}  // namespace kit
+
+using namespace kit;
+
+// mode 3 (the loop bit with the background bit) plays it round and round; any other mode
+// plays it once. A movie played to its end stays at its end until it is moved back.
+int PlayImageMovie(int movie, int mode, int) {
+    Movie* m = MovieOf(movie);
+    if (!m) return -1;
+    Picture* picture = FindPicture(movie);
+    Advance(*picture->sheet);
+    m->looping = (mode & 2) != 0;
+    if (m->playing) return 0;
+    if (m->position >= m->durationMs) {
+        if (!m->looping) return 0;
+        m->position = 0;
+    }
+    m->playing = true;
+    m->anchorPosition = m->position;
+    m->anchorClock = GetMilliseconds();
+    return 0;
+}
+
+int PauseImageMovie(int movie, int) {
+    Movie* m = MovieOf(movie);
+    if (!m) return -1;
+    Advance(*FindPicture(movie)->sheet);
+    m->position = PositionNow(*m);
+    m->playing = false;
+    return 0;
+}
+
+// Moves the movie to a time (clamped to its length), keeping whether it plays.
+int SeekImageMovie(int movie, int milliseconds) {
+    Movie* m = MovieOf(movie);
+    if (!m) return -1;
+    Sheet& sheet = *FindPicture(movie)->sheet;
+    Advance(sheet);
+    int64_t ms = milliseconds < 0 ? 0 : milliseconds;
+    if (ms > m->durationMs) ms = m->durationMs;
+    m->position = ms;
+    m->anchorPosition = ms;
+    m->anchorClock = GetMilliseconds();
+    DecodeTo(*m, ms, sheet.width, sheet.height);
+    return 0;
+}
+
+int GetImageMovieState(int movie) {
+    Movie* m = MovieOf(movie);
+    if (!m) return -1;
+    Advance(*FindPicture(movie)->sheet);
+    return m->playing ? 1 : 0;
+}

@@ -1,0 +1,133 @@
+// Movies: a small movie of numbered grey frames, written here with the stand-in generator's
+// encoder, played against a held kit clock: it advances with the clock, pauses, seeks,
+// stops at its end, and two handles on one file play independently.
+#include <cmath>
+#include <cstring>
+
+#include "kit_fixture.h"
+#include "movies.h"
+
+namespace kittest {
+namespace {
+
+constexpr int Frames = 20;  // at 10 a second: two seconds
+constexpr int Fps = 10;
+
+// Frame i is one grey of level 10 + 12 i.
+int LevelOf(int frame) { return 10 + 12 * frame; }
+
+const std::string& NumberedMovie() {
+    static const std::string path = [] {
+        std::string p = ScratchPath("numbered.wmv");
+        bool ok = WriteMovie(p, 64, 48, Fps, Frames, 64, 48, [](int f, uint8_t* rgb, int w, int h) {
+            std::memset(rgb, LevelOf(f), size_t(w) * h * 3);
+        });
+        return ok ? p : std::string();
+    }();
+    return path;
+}
+
+class MovieTest : public KitTest {
+protected:
+    void SetUp() override {
+        KitTest::SetUp();
+        SetTestClock(10000);
+    }
+    void TearDown() override { SetTestClock(-1); }
+
+    // The frame a movie shows, read from its grey level after drawing it.
+    int FrameShown(int movie) {
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        int level = Green(Pixel(32, 24));
+        return int(std::lround((level - 10) / 12.0));
+    }
+};
+
+TEST_F(MovieTest, AMovieAdvancesWithTheClockPausesSeeksAndStopsAtItsEnd) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    int movie = LoadImageFile(NumberedMovie().c_str(), 0);
+    ASSERT_GT(movie, 0);
+    int w = 0, h = 0;
+    GetImageSize(movie, &w, &h);
+    EXPECT_EQ(w, 64);
+    EXPECT_EQ(h, 48);
+    // Before it plays it shows its first frame and reads as stopped.
+    EXPECT_EQ(GetImageMovieState(movie), 0);
+    EXPECT_EQ(FrameShown(movie), 0);
+
+    ASSERT_EQ(0, PlayImageMovie(movie, 1, 0));
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    SetTestClock(10350);
+    EXPECT_EQ(FrameShown(movie), 3);
+
+    // Paused, it stands still and reads as stopped.
+    PauseImageMovie(movie, 0);
+    EXPECT_EQ(GetImageMovieState(movie), 0);
+    SetTestClock(11000);
+    EXPECT_EQ(FrameShown(movie), 3);
+
+    // Played again it goes on from there: 350 + 250 ms.
+    PlayImageMovie(movie, 1, 0);
+    SetTestClock(11250);
+    EXPECT_EQ(FrameShown(movie), 6);
+
+    // Back to its start, still playing.
+    const int rewound = 11250;
+    SeekImageMovie(movie, 0);
+    EXPECT_EQ(FrameShown(movie), 0);
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    SetTestClock(rewound + 200);
+    EXPECT_EQ(FrameShown(movie), 2);
+
+    // Near its end it still plays; past it, it has stopped on its last frame.
+    SetTestClock(rewound + 1850);
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    EXPECT_EQ(FrameShown(movie), 18);
+    SetTestClock(rewound + 2100);
+    EXPECT_EQ(GetImageMovieState(movie), 0);
+    EXPECT_EQ(FrameShown(movie), Frames - 1);
+
+    // Played at its end it stays there; moved back first, it plays again.
+    PlayImageMovie(movie, 1, 0);
+    EXPECT_EQ(GetImageMovieState(movie), 0);
+    SeekImageMovie(movie, 0);
+    PlayImageMovie(movie, 1, 0);
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    SetTestClock(rewound + 2200);
+    EXPECT_EQ(FrameShown(movie), 1);
+    DeleteImage(movie, 0);
+}
+
+TEST_F(MovieTest, TwoHandlesOnOneFilePlayIndependently) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    int first = LoadImageFile(NumberedMovie().c_str(), 0);
+    int second = LoadImageFile(NumberedMovie().c_str(), 0);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, first);
+    PlayImageMovie(first, 1, 0);
+    SetTestClock(10500);
+    PlayImageMovie(second, 1, 0);
+    SetTestClock(10800);
+    EXPECT_EQ(FrameShown(first), 8);
+    EXPECT_EQ(FrameShown(second), 3);
+    PauseImageMovie(first, 0);
+    EXPECT_EQ(GetImageMovieState(first), 0);
+    EXPECT_EQ(GetImageMovieState(second), 1);
+    DeleteImage(first, 0);
+    DeleteImage(second, 0);
+}
+
+TEST_F(MovieTest, MovieOperationsRejectPicturesAndBadHandles) {
+    int picture = SolidPicture(4, 4, 0xFFFFFFFFu);
+    EXPECT_EQ(PlayImageMovie(picture, 1, 0), -1);
+    EXPECT_EQ(GetImageMovieState(picture), -1);
+    EXPECT_EQ(GetImageMovieState(0), -1);
+    EXPECT_EQ(GetImageMovieState(-1), -1);
+    EXPECT_EQ(PauseImageMovie(12345, 0), -1);
+    EXPECT_EQ(SeekImageMovie(-1, 0), -1);
+    EXPECT_EQ(LoadImageFile(ScratchPath("missing.wmv").c_str(), 0), -1);
+}
+
+}  // namespace
+}  // namespace kittest

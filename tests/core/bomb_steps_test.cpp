@@ -207,7 +207,9 @@ TEST_F(BombSteps, BurstDamageFallsAndTheShakeComesAtFrameOneHundredAndOne) {
     for (int frame = 2; frame <= 340; ++frame) {
         Frame({});
         damage.push_back(BombParts[0].Timer);
-        if (frame == 100) EXPECT_EQ(Shake.Active, 0);
+        if (frame == 100) {
+            EXPECT_EQ(Shake.Active, 0);
+        }
         if (frame == 101) {
             EXPECT_EQ(Shake.Active, 1);
             EXPECT_EQ(Shake.Amplitude, 4);

@@ -64,7 +64,9 @@ TEST_F(WeaponFire, VolleyCadenceAndDamageOfEveryWeaponCode) {
             EXPECT_EQ(Player.ShotTimer, frame);
         }
         for (const OptionShot& s : OptionShots)
-            if (s.State != 0) EXPECT_EQ(s.Damage, c.damage);
+            if (s.State != 0) {
+                EXPECT_EQ(s.Damage, c.damage);
+            }
     }
 }
 

@@ -283,7 +283,9 @@ TEST_F(EndMenuTest, HighScoreOnlyWhenGreaterWhileAGameOverAlwaysSaves) {
         Pass();
         EXPECT_EQ(HiScore[2][1][0], c.after) << c.state << " " << c.score;
         EXPECT_EQ(testsupport::FileExists(HiScoreFileName), c.saved) << c.state;
-        if (c.saved) EXPECT_EQ(StoredHiScore(2, 1, 0), c.after);
+        if (c.saved) {
+            EXPECT_EQ(StoredHiScore(2, 1, 0), c.after);
+        }
         Pass();
         EXPECT_EQ(HiScore[2][1][0], c.after);  // only at the end of the fade
     }

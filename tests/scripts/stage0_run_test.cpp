@@ -191,7 +191,9 @@ TEST_F(Stage0Run, PracticeRunsAtEveryRank) {
         for (size_t i = 0; i < run.ends.size(); ++i) {
             EXPECT_EQ(run.ends[i].part, ExpectedEnds[i].part) << i;
             EXPECT_EQ(run.ends[i].phase, ExpectedEnds[i].phase) << i;
-            if (ExpectedEnds[i].frame >= 0) EXPECT_EQ(run.ends[i].frame, ExpectedEnds[i].frame) << i;
+            if (ExpectedEnds[i].frame >= 0) {
+                EXPECT_EQ(run.ends[i].frame, ExpectedEnds[i].frame) << i;
+            }
         }
         // The practice ends with the stage-clear banner, in the last phase.
         EXPECT_EQ(PlayState, 4);

@@ -32,10 +32,10 @@ void DrawScreenRota(double x, double y, double scale, double angle, int image, i
 
 void DrawFieldQuad(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                    double y4, int image, int transparent) {
-    double dx = FieldLeft + Shake.OffsetX;
-    double dy = FieldTop + Shake.OffsetY;
-    DrawScreenQuad(Single(x1) + dx, Single(y1) + dy, Single(x2) + dx, Single(y2) + dy,
-                   Single(x3) + dx, Single(y3) + dy, Single(x4) + dx, Single(y4) + dy, image,
+    // The field offset goes on first, then the shake, as for every field drawer.
+    auto sx = [](double x) { return Single(x) + FieldLeft + Shake.OffsetX; };
+    auto sy = [](double y) { return Single(y) + FieldTop + Shake.OffsetY; };
+    DrawScreenQuad(sx(x1), sy(y1), sx(x2), sy(y2), sx(x3), sy(y3), sx(x4), sy(y4), image,
                    transparent);
 }
 

@@ -143,7 +143,7 @@ int DrawTriangles3D(const KitVertex3D* vertices, int triangles, int image, int t
     Sheet& sheet = *picture->sheet;
     SDL_Texture* texture = SheetTexture(sheet, transparent != 0);
     if (!texture) return -1;
-    bool opaque = sheet.opaque || !transparent;
+    bool opaque = picture->opaque || !transparent;
     for (int i = 0; i < triangles * 3 && opaque; i++) opaque = vertices[i].a == 255;
     Paint paint = PaintFor(0xFFFFFF, opaque);
     Batch batch = {texture, paint.blend, paint.colour, &drawState.clip};

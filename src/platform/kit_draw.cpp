@@ -21,7 +21,7 @@ int DrawPicture(int image, const SDL_FPoint corners[4], int transparent, bool mi
     float v0 = float(s.y) / float(sheet.height), v1 = float(s.y + s.h) / float(sheet.height);
     if (mirror) std::swap(u0, u1);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    QueueQuad(texture, PaintFor(0xFFFFFF, sheet.opaque || !transparent), corners, uv);
+    QueueQuad(texture, PaintFor(0xFFFFFF, picture->opaque || !transparent), corners, uv);
     return 0;
 }
 

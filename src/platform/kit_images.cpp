@@ -8,6 +8,7 @@
 // only for pictures that have transparent pixels at all.
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -76,28 +77,117 @@ bool PrepareTransparent(Uint32* pixels, size_t count, bool keyBlack) {
     return anyTransparent;
 }
 
-std::shared_ptr<Sheet> LoadSheet(const char* path) {
+// Small pictures share atlas pages, so that a screen of bullets whose body and core come
+// from different files still goes out in a few renderer calls. Each picture sits in its page
+// inside a one-pixel border copied from its own edge, so that filtering at its rim reads its
+// own pixels as it would on a texture of its own. A page lives while any of its pictures
+// does; space freed inside a page is not reused.
+constexpr int AtlasSize = 1024;
+constexpr int AtlasMaxEdge = 128;
+
+struct AtlasCursor {
+    std::weak_ptr<Sheet> page;
+    int x = 0, y = 0, rowHeight = 0;
+};
+AtlasCursor& atlas = *new AtlasCursor;
+
+std::shared_ptr<Sheet> NewAtlasPage() {
+    auto page = std::make_shared<Sheet>();
+    page->path = "(picture atlas)";
+    page->width = AtlasSize;
+    page->height = AtlasSize;
+    std::vector<Uint32> clear(size_t(AtlasSize) * AtlasSize, 0);
+    page->texture[0] = MakeTexture(clear.data(), AtlasSize, AtlasSize);
+    page->texture[1] = MakeTexture(clear.data(), AtlasSize, AtlasSize);
+    if (!page->texture[0] || !page->texture[1]) {
+        std::fprintf(stderr, "kit: cannot make a picture atlas page: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    return page;
+}
+
+// Copies w x h pixels into the page at (x, y) inside a border repeating their edge.
+void UploadBordered(SDL_Texture* texture, const Uint32* pixels, int w, int h, int x, int y) {
+    int bw = w + 2, bh = h + 2;
+    std::vector<Uint32> bordered(size_t(bw) * bh);
+    for (int row = 0; row < bh; row++) {
+        int sy = std::clamp(row - 1, 0, h - 1);
+        for (int col = 0; col < bw; col++) {
+            int sx = std::clamp(col - 1, 0, w - 1);
+            bordered[size_t(row) * bw + col] = pixels[size_t(sy) * w + sx];
+        }
+    }
+    SDL_Rect rect = {x, y, bw, bh};
+    SDL_UpdateTexture(texture, &rect, bordered.data(), bw * 4);
+}
+
+// A place for a w x h picture (its border included) in the current page, or a new page.
+std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
+    int bw = w + 2, bh = h + 2;
+    std::shared_ptr<Sheet> page = atlas.page.lock();
+    if (page && atlas.x + bw > AtlasSize) {
+        atlas.x = 0;
+        atlas.y += atlas.rowHeight;
+        atlas.rowHeight = 0;
+    }
+    if (!page || atlas.y + bh > AtlasSize) {
+        page = NewAtlasPage();
+        if (!page) return nullptr;
+        atlas = {page, 0, 0, 0};
+    }
+    *x = atlas.x + 1;
+    *y = atlas.y + 1;
+    atlas.x += bw;
+    atlas.rowHeight = std::max(atlas.rowHeight, bh);
+    return page;
+}
+
+// A file's pixels on the sheet that will hold them: its own, or a place in an atlas page.
+struct LoadedPicture {
+    std::shared_ptr<Sheet> sheet;
+    SDL_Rect area;  // where the whole file lies on the sheet
+    bool opaque = false;
+};
+
+LoadedPicture LoadSheet(const char* path) {
     bool hasAlpha = false;
     SDL_Surface* surface = LoadPixels(path, &hasAlpha);
-    if (!surface) return nullptr;
+    if (!surface) return {};
+    int w = surface->w, h = surface->h;
+    Uint32* pixels = static_cast<Uint32*>(surface->pixels);
+    size_t count = size_t(w) * size_t(h);
+    if (w <= AtlasMaxEdge && h <= AtlasMaxEdge) {
+        // The opaque copy (the file's own colours, alpha ignored) goes in at the same place.
+        std::vector<Uint32> opaque(pixels, pixels + count);
+        for (Uint32& p : opaque) p |= 0xFF000000u;
+        bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
+        int x = 0, y = 0;
+        std::shared_ptr<Sheet> page = AtlasPlace(w, h, &x, &y);
+        if (page) {
+            FlushBatch();
+            UploadBordered(page->texture[0], pixels, w, h, x - 1, y - 1);
+            UploadBordered(page->texture[1], opaque.data(), w, h, x - 1, y - 1);
+        }
+        SDL_FreeSurface(surface);
+        if (!page) return {};
+        return {page, {x, y, w, h}, !anyTransparent};
+    }
     auto sheet = std::make_shared<Sheet>();
     sheet->path = path;
-    sheet->width = surface->w;
-    sheet->height = surface->h;
+    sheet->width = w;
+    sheet->height = h;
     sheet->keyedBlack = !hasAlpha;
-    Uint32* pixels = static_cast<Uint32*>(surface->pixels);
-    bool anyTransparent =
-        PrepareTransparent(pixels, size_t(surface->w) * size_t(surface->h), !hasAlpha);
-    sheet->texture[0] = MakeTexture(pixels, surface->w, surface->h);
+    bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
+    sheet->texture[0] = MakeTexture(pixels, w, h);
     SDL_FreeSurface(surface);
     if (!sheet->texture[0]) {
         std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
                      sheet->width, sheet->height, SDL_GetError());
-        return nullptr;
+        return {};
     }
     sheet->opaque = !anyTransparent;
     if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
-    return sheet;
+    return {sheet, {0, 0, w, h}, !anyTransparent};
 }
 
 bool IsMoviePath(const char* path) {
@@ -181,9 +271,9 @@ int LoadImageFile(const char* path, int) {
         return -1;
     }
     if (IsMoviePath(path)) return OpenMovieImage(path);
-    std::shared_ptr<Sheet> sheet = LoadSheet(path);
-    if (!sheet) return -1;
-    return AddPicture({sheet, {0, 0, sheet->width, sheet->height}});
+    LoadedPicture loaded = LoadSheet(path);
+    if (!loaded.sheet) return -1;
+    return AddPicture({loaded.sheet, loaded.area, loaded.opaque});
 }
 
 int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWidth,
@@ -200,23 +290,23 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
                      cellWidth, cellHeight);
         return -1;
     }
-    std::shared_ptr<Sheet> sheet = LoadSheet(path);
-    if (!sheet) return -1;
+    LoadedPicture loaded = LoadSheet(path);
+    if (!loaded.sheet) return -1;
+    const SDL_Rect& area = loaded.area;
     int lastRow = (cells - 1) / columns;
     int usedColumns = cells < columns ? cells : columns;
-    if (usedColumns * cellWidth > sheet->width || (lastRow + 1) * cellHeight > sheet->height) {
+    if (usedColumns * cellWidth > area.w || (lastRow + 1) * cellHeight > area.h) {
         std::fprintf(stderr,
                      "kit: grid \"%s\" (%dx%d) is too small for %d cells of %dx%d in %d "
                      "columns (%d rows declared)\n",
-                     path, sheet->width, sheet->height, cells, cellWidth, cellHeight, columns,
-                     rows);
+                     path, area.w, area.h, cells, cellWidth, cellHeight, columns, rows);
         return -1;
     }
     // Cells are numbered row by row, left to right.
     for (int i = 0; i < cells; i++) {
-        SDL_Rect cell = {(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth,
-                         cellHeight};
-        table[i] = AddPicture({sheet, cell});
+        SDL_Rect cell = {area.x + (i % columns) * cellWidth, area.y + (i / columns) * cellHeight,
+                         cellWidth, cellHeight};
+        table[i] = AddPicture({loaded.sheet, cell, loaded.opaque});
     }
     return 0;
 }

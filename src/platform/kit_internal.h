@@ -95,6 +95,7 @@ struct Sheet {
 struct Picture {
     std::shared_ptr<Sheet> sheet;
     SDL_Rect source;  // the cell inside the sheet
+    bool opaque = false;  // no transparent pixel in the picture's file
 };
 
 // nullptr for 0, -1, deleted and unknown handles.

@@ -158,5 +158,32 @@ TEST_F(BlendTest, ConsecutiveDrawsWithOneTextureAndBlendShareOneRendererCall) {
     EXPECT_EQ(RendererCallCount() - before, 10);
 }
 
+TEST_F(BlendTest, SmallPicturesFromDifferentFilesShareOneRendererCall) {
+    // A bullet's body and core come from two files; drawn in turn they still batch.
+    int body = SolidPicture(16, 16, 0xC0FF0000);
+    int core = SolidPicture(8, 8, 0x80FFFFFF);
+    ClearDrawTarget();
+    int before = RendererCallCount();
+    SetBlendMode(0, 255);
+    for (int i = 0; i < 500; i++) {
+        DrawImageRotatedF(float(i % 600) + 20, 100, 1.0, i * 0.1, body, 1, 0);
+        DrawImageRotatedF(float(i % 600) + 20, 100, 1.0, 0.0, core, 1, 0);
+    }
+    Pixel(0, 0);
+    EXPECT_EQ(RendererCallCount() - before, 1);
+}
+
+TEST_F(BlendTest, FilteredSmallPictureKeepsToItsOwnPixelsAtItsRim) {
+    // Pictures loaded one after another lie side by side in the kit; a filtered, enlarged
+    // draw of the first must not pick up its neighbour's colour at its edges.
+    int red = SolidPicture(8, 8, 0xFFFF0000);
+    int green = SolidPicture(8, 8, 0xFF00FF00);
+    ASSERT_GT(green, 0);
+    SetTextureFilter(1);
+    DrawImageRotatedF(100.5f, 100.5f, 5.0, 0.3, red, 1, 0);
+    for (int y = 75; y <= 126; y++)
+        for (int x = 75; x <= 126; x++) EXPECT_EQ(Green(Pixel(x, y)), 0) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace kittest

@@ -44,3 +44,7 @@ void SortLayerQuads();
 void DrawLayers();
 // Moves the vanishing point to field (x, y).
 void SetCameraCenter(double x, double y);
+
+// Loads the textures of a stage's layer set and adds its layers (stage 4 the tunnel, 5 the
+// floor, 6 the sheets; other stages have none). The caller resets the list first.
+void AddStageLayers(int stage);

@@ -523,7 +523,9 @@ int DrawTriangles3D(const KitVertex3D* vertices, int triangles, int image, int t
 }
 int SetViewportTransform(const KitMatrix* matrix) {
     if (!matrix) return -1;
-    fakekit::Record("SetViewportTransform", 0, {matrix->m[3][0], matrix->m[3][1]});
+    // Centre, then the half sizes (the y half negative: screen y grows downward).
+    fakekit::Record("SetViewportTransform", 0,
+                    {matrix->m[3][0], matrix->m[3][1], matrix->m[0][0], matrix->m[1][1]});
     return 0;
 }
 

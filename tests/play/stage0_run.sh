@@ -121,8 +121,10 @@ wait_for() {
 title_item_lit() { [ "$(count_colour "$1" "220x26+$((455 - 26 * $2))+$((222 + 30 * $2))" 4% 'rgb(255,207,0)')" -ge 60 ]; }
 game_start_lit() { title_item_lit "$1" 0; }
 practice_start_lit() { title_item_lit "$1" 3; }
-# The rank in the middle of the rank screen.
-normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(151,224,228)')" -ge 1000 ]; }
+# The rank in the middle of the rank screen. Its glow is added to the title backdrop, so
+# its colour lies between (151, 224, 228) over black and (176, 255, 255) over the blue
+# stand-in backdrop: the probe takes the middle.
+normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
 normal_not_centred() { ! normal_centred "$1"; }
 # The first row of the practice list under the cursor.
 stage_list_shown() { [ "$(count_colour "$1" 240x34+200+162 4% 'rgb(255,255,0)')" -ge 20 ]; }

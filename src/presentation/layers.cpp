@@ -125,6 +125,7 @@ void AddLayer(int texture, int textureSize, int sourceLeft, int sourceTop, int s
     layer.FadeOutZ = fadeOutZ;
     layer.FadeInZ = fadeInZ;
     layer.QuadCount = QuadCountFor(mode, count);
+    layer.Spacing = 0;
     if (layer.QuadCount < 2) return;
     layer.Spacing = (farZ - nearZ) / static_cast<float>(layer.QuadCount - 1);
     float size = static_cast<float>(textureSize);

@@ -147,7 +147,9 @@ TEST(BulletTable, HasEveryEntryAndListsWhatIsLeft) {
     for (int i = 0; i < UnbuiltBulletPatternCount; ++i) {
         int entry = UnbuiltBulletPatterns[i];
         EXPECT_TRUE(entry >= 0 && entry < BulletPatternCount);
-        if (i > 0) EXPECT_GT(entry, UnbuiltBulletPatterns[i - 1]);
+        if (i > 0) {
+            EXPECT_GT(entry, UnbuiltBulletPatterns[i - 1]);
+        }
         EXPECT_TRUE(entry > 11 && entry != 25 && entry != 53 && entry != 227) << entry;
     }
     EXPECT_EQ(CountOf(ZonePatterns), 17);

@@ -209,6 +209,8 @@ TEST(EnemyTable, HasEveryEntryAndListsWhatIsLeft) {
     for (int i = 0; i < EnemyPatternCount; ++i) EXPECT_NE(EnemyPatternTable[i], nullptr) << i;
     for (int i = 0; i < UnbuiltEnemyPatternCount; ++i) {
         EXPECT_TRUE(UnbuiltEnemyPatterns[i] > 0 && UnbuiltEnemyPatterns[i] < EnemyPatternCount);
-        if (i > 0) EXPECT_GT(UnbuiltEnemyPatterns[i], UnbuiltEnemyPatterns[i - 1]);
+        if (i > 0) {
+            EXPECT_GT(UnbuiltEnemyPatterns[i], UnbuiltEnemyPatterns[i - 1]);
+        }
     }
 }

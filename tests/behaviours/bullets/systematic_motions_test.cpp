@@ -120,8 +120,12 @@ TEST(DelayedStartMotion, WaitsThenRampsThenRunsAtFullSpeed) {
         y += -4 * m;
         EXPECT_DOUBLE_EQ(b.X, x) << age;
         EXPECT_DOUBLE_EQ(b.Y, y) << age;
-        if (age == 20) EXPECT_EQ(b.X, 100);  // no motion at the first ramp frame
-        if (age == 40) EXPECT_DOUBLE_EQ(b.X - x, 0);
+        if (age == 20) {
+            EXPECT_EQ(b.X, 100);  // no motion at the first ramp frame
+        }
+        if (age == 40) {
+            EXPECT_DOUBLE_EQ(b.X - x, 0);
+        }
     }
 }
 

@@ -1,0 +1,183 @@
+# What the scripts that play the real game as a person would share: the game under a virtual
+# display, driven by real key events, watched through screenshots. Sourced, never run.
+#
+# A script calls play_setup with its own arguments (<game binary> <build dir>), writes the
+# player's profile with write_progress, calls start_game, then presses keys and reads the
+# screen with the helpers below. The game, the display and the scratch folder go when the
+# script ends.
+
+play_name=$(basename "$0" .sh)
+
+fail() {
+  echo "$play_name: $*" >&2
+  exit 1
+}
+
+# Sets game, build, screens (where screenshots go), work (the game's own folder) and probe.
+play_setup() {
+  game=$(realpath "$1")
+  build=$(realpath "$2")
+  screens="$build/screens"
+  local assets="$build/run"  # scripts/play's folder: the stand-in assets it plays with
+  mkdir -p "$screens"
+
+  local tool
+  for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
+  done
+
+  # The stand-in assets, written as scripts/play writes them when they are missing or older
+  # than the generator.
+  local generator="$build/standin-assets"
+  local stamp="$assets/.standin-assets"
+  if [ ! -f "$stamp" ] || [ "$generator" -nt "$stamp" ]; then
+    [ -x "$generator" ] || fail "no stand-in generator at $generator"
+    mkdir -p "$assets"
+    "$generator" "$assets" >/dev/null
+    touch "$stamp"
+  fi
+
+  # The game runs in a folder of its own, so that its save files are this run's, over the
+  # same assets.
+  work=$(mktemp -d)
+  xvfb_pid=""
+  game_pid=""
+  trap play_cleanup EXIT
+  ln -s "$assets/dat" "$work/dat"
+  ln -s "$assets/bgm" "$work/bgm"
+  probe="$work/probe.png"
+}
+
+play_cleanup() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# The flat index of the clear flag of (Rank, character, weapon, stage).
+clear_flag() { echo $(((($1 * 3 + $2) * 3 + $3) * 7 + $4)); }
+
+int32() { printf "\\x$(printf %02x $(($1 & 255)))\\x$(printf %02x $((($1 >> 8) & 255)))\\x00\\x00"; }
+
+# write_progress MATCHLESS [FLAG...]: the progress file: the default key bindings, the
+# default options but for Matchless (1 on, 0 off), then the clear flags by Rank, character,
+# weapon and stage, 2 (cleared without continue) at each flag index given (clear_flag), 0
+# elsewhere.
+write_progress() {
+  local matchless=$1 v i
+  shift
+  local cleared=" $* "
+  {
+    for v in 1 2 3 0 5 4 11 13 6; do int32 "$v"; done
+    for v in "$matchless" 100 80 1 0; do int32 "$v"; done
+    for ((i = 0; i < 5 * 3 * 3 * 7; i++)); do
+      if [[ "$cleared" == *" $i "* ]]; then int32 2; else int32 0; fi
+    done
+  } >"$work/ob_sorimbado01.dat"
+}
+
+# The virtual display, then the game in its folder; sets DISPLAY, game_pid and window.
+start_game() {
+  local display_file="$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do
+    [ -s "$display_file" ] && break
+    sleep 0.1
+  done
+  [ -s "$display_file" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$display_file")"
+  export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+  game_pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name "Lattice Embers" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before opening its window: $(cat "$work/game.log")"
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no game window"
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+}
+
+alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the run: $(cat "$work/game.log")"; }
+
+# A key held long enough to be seen by a frame even when the machine is busy and frames
+# come slowly, then let go long enough for the next press to count as new.
+tap() {
+  alive
+  xdotool keydown "$1"
+  sleep 0.4
+  xdotool keyup "$1"
+  sleep 0.4
+}
+
+# Shot held, the player sweeping left then right. Shot is let go at the end, which also
+# moves any conversation on.
+sweep() {
+  alive
+  xdotool keydown z keydown Left
+  sleep 0.9
+  xdotool keyup Left keydown Right
+  sleep 0.9
+  xdotool keyup Right keyup z
+}
+
+shoot() { import -window "$window" "$1"; }
+
+# Pixels of one colour (give or take the anti-aliasing) in a part of a screenshot.
+count_colour() {
+  convert "$1" -crop "$2" +repage -fuzz "$3" -fill white -opaque "$4" -fill black +opaque white \
+    -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# A screenshot with something on it: neither one flat colour nor nearly black.
+not_blank() {
+  local spread mean
+  spread=$(convert "$1" -colorspace Gray -format "%[fx:int(standard_deviation*1000)]" info:)
+  mean=$(convert "$1" -colorspace Gray -format "%[fx:int(mean*1000)]" info:)
+  [ "$spread" -ge 20 ] && [ "$mean" -ge 20 ] || fail "$1 looks blank (mean $mean, spread $spread per mille)"
+}
+
+# Screenshots until the test on them passes; the game may be slow on a busy machine.
+wait_for() {
+  local limit=$1 what=$2
+  shift 2
+  local end=$(($(date +%s) + limit))
+  while :; do
+    alive
+    shoot "$probe"
+    "$@" "$probe" && return 0
+    [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what"
+    sleep 0.5
+  done
+}
+
+# The window closed as a player closes it, then the game's exit code, which must be 0.
+close_game() {
+  alive
+  "$build/close-window" "$window" || fail "could not ask the window to close"
+  local i
+  for i in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within ten seconds of its window closing"
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "the game ended with exit code $code: $(cat "$work/game.log")"
+}
+
+# What the screen shows.
+# Title item $2 in the highlight colour.
+title_item_lit() { [ "$(count_colour "$1" "220x26+$((455 - 26 * $2))+$((222 + 30 * $2))" 4% 'rgb(255,207,0)')" -ge 60 ]; }
+game_start_lit() { title_item_lit "$1" 0; }
+# The rank in the middle of the rank screen. Its glow is added to the title backdrop, so
+# its colour lies between (151, 224, 228) over black and (176, 255, 255) over the blue
+# stand-in backdrop: the probe takes the middle.
+normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
+# The board's pattern beside the field.
+in_play() { [ "$(count_colour "$1" 24x300+4+100 6% 'rgb(14,23,46)')" -ge 2000 ]; }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The menus played as a person would, on a fresh profile: Game Start from the title, Normal,
+# the first character and weapon, a few seconds of Stage 0, then the pause menu: opened,
+# closed, opened again and left for the title. The game must be back on the title, and end
+# with exit code 0 when its window is closed. Screenshots of the title, the selection screen
+# and the pause menu go to build/screens/ (title.png, selection.png, pause.png).
+#
+# Usage: menus_run.sh <game binary> <build dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+play_setup "$@"
+write_progress 0
+start_game
+
+# The chosen character's name over the selection screen.
+character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
+# The first weapon of the list, under the cursor.
+weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
+# Pause item $2 under the cursor.
+pause_item_lit() { [ "$(count_colour "$1" "300x36+95+$((296 + 40 * $2))" 4% 'rgb(255,255,140)')" -ge 40 ]; }
+resume_lit() { pause_item_lit "$1" 0; }
+back_to_title_lit() { pause_item_lit "$1" 1; }
+no_pause_menu() { ! resume_lit "$1" && ! back_to_title_lit "$1"; }
+title_again() { game_start_lit "$1" && ! in_play "$1"; }
+
+# Title: Game Start is lit from the start.
+wait_for 60 "the title menu" game_start_lit
+cp "$probe" "$screens/title.png"
+tap z
+# Rank: Normal waits in the middle; then the character and the weapon.
+wait_for 20 "the rank screen" normal_centred
+tap z
+wait_for 20 "the selection screen" character_named
+tap z
+wait_for 10 "the weapon list" weapon_list_shown
+cp "$probe" "$screens/selection.png"
+tap z
+wait_for 30 "Stage 0" in_play
+
+# A few seconds of play, then the pause menu, which opens on its first item.
+sweep
+sweep
+tap Escape
+wait_for 10 "the pause menu" resume_lit
+cp "$probe" "$screens/pause.png"
+tap Escape
+wait_for 10 "play to go on" no_pause_menu
+in_play "$probe" || fail "the pause menu closed but the game is not in play"
+sweep
+tap Escape
+wait_for 10 "the pause menu again" resume_lit
+tap Down
+wait_for 10 "the back-to-title item" back_to_title_lit
+tap z
+wait_for 20 "the title again" title_again
+
+for shot in title selection pause; do not_blank "$screens/$shot.png"; done
+close_game
+echo "$play_name: back on the title after the pause menu, exit code 0; screenshots in $screens: title.png selection.png pause.png"

@@ -133,12 +133,13 @@ count_colour() {
     -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
-# A screenshot with something on it: neither one flat colour nor nearly black.
+# A screenshot with something on it: neither one flat colour nor black but for a few
+# captions (which alone brighten a black screen by under 1 %; a menu or play screen by 30 %).
 not_blank() {
   local spread mean
   spread=$(convert "$1" -colorspace Gray -format "%[fx:int(standard_deviation*1000)]" info:)
   mean=$(convert "$1" -colorspace Gray -format "%[fx:int(mean*1000)]" info:)
-  [ "$spread" -ge 20 ] && [ "$mean" -ge 20 ] || fail "$1 looks blank (mean $mean, spread $spread per mille)"
+  [ "$spread" -ge 50 ] && [ "$mean" -ge 50 ] || fail "$1 looks blank (mean $mean, spread $spread per mille)"
 }
 
 # Screenshots until the test on them passes; the game may be slow on a busy machine.

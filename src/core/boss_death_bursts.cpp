@@ -1,4 +1,5 @@
-// The special boss deaths: the Extra boss's three bodies and the seventh Omniverse opponent.
+// Boss deaths that end in bursts: the Extra boss's three bodies and the seventh Omniverse
+// opponent.
 #include <cmath>
 
 #include "core/bullets.h"

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/bullets.h"
+#include "core/game_state.h"
+#include "core/player.h"
+#include "support/world.h"
 
 namespace behaviourtest {
+
+void StartAtRank(int rank, double playerX, double playerY) {
+    ResetWorld();
+    TagRandomTable();
+    Rank = rank;
+    Player.X = playerX;
+    Player.Y = playerY;
+}
 
 void RunBulletFrames(int frames) {
     for (int i = 0; i < frames; ++i) UpdateBullets();

@@ -23,6 +23,9 @@ inline double TaggedReal(int draw, double m) { return draw / 10000.0 * (m + 1.0)
 
 inline void NoScript() {}
 
+// A fresh world with a tagged random table at the Rank, the player standing at (x, y).
+void StartAtRank(int rank, double playerX, double playerY);
+
 // RunStage passes with no stage script: each live enemy's behaviour, then its Age.
 inline void RunEnemyFrames(int frames = 1) {
     StageScriptOverride = NoScript;

@@ -18,11 +18,7 @@ using namespace behaviourtest;
 namespace {
 
 void Start(int rank, double playerX = 250, double playerY = 380) {
-    ResetWorld();
-    TagRandomTable();
-    Rank = rank;
-    Player.X = playerX;
-    Player.Y = playerY;
+    StartAtRank(rank, playerX, playerY);
 }
 
 Enemy& PlaceBoss(int pattern, double x, double y, int age) {

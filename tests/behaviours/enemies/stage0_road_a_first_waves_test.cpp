@@ -17,13 +17,7 @@ namespace {
 constexpr double PlayerX = 150;
 constexpr double PlayerY = 400;
 
-void Start(int rank) {
-    ResetWorld();
-    TagRandomTable();
-    Rank = rank;
-    Player.X = PlayerX;
-    Player.Y = PlayerY;
-}
+void Start(int rank) { StartAtRank(rank, PlayerX, PlayerY); }
 
 double AimFrom(double x, double y) { return std::atan2(PlayerY - y, PlayerX - x); }
 

@@ -18,13 +18,7 @@ namespace {
 constexpr double PlayerX = 260;
 constexpr double PlayerY = 420;
 
-void Start(int rank) {
-    ResetWorld();
-    TagRandomTable();
-    Rank = rank;
-    Player.X = PlayerX;
-    Player.Y = PlayerY;
-}
+void Start(int rank) { StartAtRank(rank, PlayerX, PlayerY); }
 
 double AimFrom(double x, double y) { return std::atan2(PlayerY - y, PlayerX - x); }
 

@@ -39,22 +39,14 @@ constexpr int FrameMs = 17;
 class BackgroundShot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = false;
-        const std::string& folder = StandinSetFolder();
-        if (folder.empty() || getcwd(home, sizeof home) == nullptr || chdir(folder.c_str()) != 0)
-            return;
-        ChangeWindowMode(1);
-        if (InitKit() != 0) return;
-        SetDrawTarget(-2);
+        ready = EnterStandinKit(0);
+        if (!ready) return;
         SetTextureFilter(1);
-        LoadAssets(0);
         FillRandomTable();
-        ready = true;
     }
     static void TearDownTestSuite() {
         SetTestClock(-1);
-        EndKit();
-        if (home[0] && chdir(home) != 0) std::perror("chdir");
+        LeaveStandinKit();
     }
     void SetUp() override {
         ASSERT_TRUE(ready) << "no stand-in set or no kit";
@@ -126,11 +118,9 @@ protected:
     }
 
     static bool ready;
-    static char home[4096];
     int clock = ClockStart;
 };
 bool BackgroundShot::ready = false;
-char BackgroundShot::home[4096] = "";
 
 unsigned At(const std::vector<unsigned>& pixels, int x, int y) {
     return pixels[y * ScreenW + x] & 0xFFFFFFu;

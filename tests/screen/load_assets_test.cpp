@@ -19,26 +19,16 @@ namespace {
 class LoadAssetsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = false;
-        const std::string& folder = StandinSetFolder();
-        if (folder.empty() || getcwd(home, sizeof home) == nullptr || chdir(folder.c_str()) != 0) return;
-        ChangeWindowMode(1);
-        if (InitKit() != 0) return;
-        SetDrawTarget(-2);
-        LoadAssets(1);
-        ready = true;
+        ready = EnterStandinKit(1);
     }
     static void TearDownTestSuite() {
-        EndKit();
-        if (home[0] && chdir(home) != 0) std::perror("chdir");
+        LeaveStandinKit();
     }
     void SetUp() override { ASSERT_TRUE(ready) << "no stand-in set or no kit"; }
 
     static bool ready;
-    static char home[4096];
 };
 bool LoadAssetsTest::ready = false;
-char LoadAssetsTest::home[4096] = "";
 
 void ExpectSize(int handle, int w, int h, const std::string& what) {
     int gw = -1, gh = -1;

@@ -23,21 +23,13 @@ constexpr int ScreenW = 640, ScreenH = 480;
 class PlayScreenShot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = false;
-        const std::string& folder = StandinSetFolder();
-        if (folder.empty() || getcwd(home, sizeof home) == nullptr || chdir(folder.c_str()) != 0)
-            return;
-        ChangeWindowMode(1);
-        if (InitKit() != 0) return;
-        SetDrawTarget(-2);
+        ready = EnterStandinKit(0);
+        if (!ready) return;
         SetTextureFilter(1);
-        LoadAssets(0);
         FillRandomTable();
-        ready = true;
     }
     static void TearDownTestSuite() {
-        EndKit();
-        if (home[0] && chdir(home) != 0) std::perror("chdir");
+        LeaveStandinKit();
     }
     void SetUp() override { ASSERT_TRUE(ready) << "no stand-in set or no kit"; }
 
@@ -51,10 +43,8 @@ protected:
     }
 
     static bool ready;
-    static char home[4096];
 };
 bool PlayScreenShot::ready = false;
-char PlayScreenShot::home[4096] = "";
 
 int Red(unsigned p) { return (p >> 16) & 0xFF; }
 int Green(unsigned p) { return (p >> 8) & 0xFF; }

@@ -10,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/assets.h"
+#include "platform/kit.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -53,4 +56,26 @@ std::string ReadWholeFile(const std::string& path) {
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
+}
+
+namespace {
+char leftFolder[4096] = "";
+}
+
+bool EnterStandinKit(int loadArgument) {
+    const std::string& folder = StandinSetFolder();
+    if (folder.empty() || getcwd(leftFolder, sizeof leftFolder) == nullptr ||
+        chdir(folder.c_str()) != 0)
+        return false;
+    ChangeWindowMode(1);
+    if (InitKit() != 0) return false;
+    SetDrawTarget(-2);
+    LoadAssets(loadArgument);
+    return true;
+}
+
+void LeaveStandinKit() {
+    EndKit();
+    if (leftFolder[0] && chdir(leftFolder) != 0) std::perror("chdir");
+    leftFolder[0] = 0;
 }

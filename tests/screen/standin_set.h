@@ -11,5 +11,11 @@
 // stderr).
 const std::string& StandinSetFolder();
 
+// Goes into the stand-in set's folder, starts the real kit offscreen on its back screen
+// and runs LoadAssets(loadArgument); false when the set or the kit is missing.
+bool EnterStandinKit(int loadArgument);
+// Ends the kit and goes back to the folder EnterStandinKit left.
+void LeaveStandinKit();
+
 // The whole content of a file; empty when it cannot be read.
 std::string ReadWholeFile(const std::string& path);

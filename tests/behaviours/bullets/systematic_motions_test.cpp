@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "support/behaviour_fixture.h"
 #include "support/world.h"
 
 namespace {
@@ -8,15 +9,7 @@ namespace {
 constexpr int Slot = 250;
 
 Bullet& Place(int pattern, double x, double y, double vx, double vy) {
-    Bullet& b = Bullets[Slot];
-    b = Bullet{};
-    b.State = 1;
-    b.Pattern = pattern;
-    b.X = x;
-    b.Y = y;
-    b.Vx = vx;
-    b.Vy = vy;
-    return b;
+    return behaviourtest::PlaceBullet(Slot, pattern, x, y, vx, vy);
 }
 
 // One runner frame: the behaviour, then the age.

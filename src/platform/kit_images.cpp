@@ -176,7 +176,6 @@ LoadedPicture LoadSheet(const char* path) {
     sheet->path = path;
     sheet->width = w;
     sheet->height = h;
-    sheet->keyedBlack = !hasAlpha;
     bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
     sheet->texture[0] = MakeTexture(pixels, w, h);
     SDL_FreeSurface(surface);
@@ -185,7 +184,6 @@ LoadedPicture LoadSheet(const char* path) {
                      sheet->width, sheet->height, SDL_GetError());
         return {};
     }
-    sheet->opaque = !anyTransparent;
     if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
     return {sheet, {0, 0, w, h}, !anyTransparent};
 }

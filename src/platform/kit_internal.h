@@ -78,7 +78,8 @@ void FlushBatch();
 int GeometryCallCount();
 
 // ---- pictures (kit_images.cpp) ----
-// One decoded file (or a movie): the texture every handle cut from it shares.
+// One decoded file, a movie, or an atlas page of small pictures: the textures every handle
+// cut from it shares.
 struct Sheet {
     std::string path;
     int width = 0, height = 0;
@@ -86,9 +87,7 @@ struct Sheet {
     //     with pure black keyed out. [1] drawn opaque (alpha ignored). Equal when the
     //     picture has no transparent pixel; [1] is made on first use.
     SDL_Texture* texture[2] = {nullptr, nullptr};
-    bool keyedBlack = false;  // no alpha channel in the file: black is the transparent colour
-    bool opaque = false;      // no transparent pixel at all
-    void* movie = nullptr;    // the movie player's state for a movie picture
+    void* movie = nullptr;  // the movie player's state for a movie picture
     ~Sheet();
 };
 

@@ -283,8 +283,6 @@ int OpenMovieImage(const char* path) {
     sheet->path = path;
     sheet->width = width;
     sheet->height = height;
-    sheet->keyedBlack = true;
-    sheet->opaque = false;
     sheet->movie = m;
     sheet->texture[0] = StreamingTexture(width, height);
     sheet->texture[1] = StreamingTexture(width, height);

@@ -77,25 +77,39 @@ write_progress() {
 }
 
 # The virtual display, then the game in its folder; sets DISPLAY, game_pid and window.
-start_game() {
+# The display never resets (-noreset): by default Xvfb starts over whenever its last client
+# leaves, and the window search below comes and goes while the game is still connecting.
+# It is up once it answers a client, not merely once it has named its number.
+start_display() {
   local display_file="$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     [ -s "$display_file" ] && break
     sleep 0.1
   done
-  [ -s "$display_file" ] || fail "Xvfb did not start"
+  [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$display_file")"
   export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  for _ in $(seq 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
+}
 
+start_game() {
+  start_display
   (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
   game_pid=$!
   window=""
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     window=$(xdotool search --name "Lattice Embers" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended before opening its window: $(cat "$work/game.log")"
+    kill -0 "$game_pid" 2>/dev/null ||
+      fail "the game ended before opening its window: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
     sleep 0.1
   done
   [ -n "$window" ] || fail "no game window"

@@ -100,19 +100,31 @@ start_display() {
   fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
+# A game that cannot reach the display at all is started again on a new one, up to three
+# times in all: that is the machine, not the game. Any other early end fails the run.
 start_game() {
-  start_display
-  (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
-  game_pid=$!
-  window=""
-  for _ in $(seq 300); do
-    window=$(xdotool search --name "Lattice Embers" 2>/dev/null | head -n1 || true)
+  local attempt
+  for attempt in 1 2 3; do
+    start_display
+    (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 300); do
+      window=$(xdotool search --name "Lattice Embers" 2>/dev/null | head -n1 || true)
+      [ -n "$window" ] && break
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
     [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null ||
-      fail "the game ended before opening its window: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
-    sleep 0.1
+    kill -0 "$game_pid" 2>/dev/null && fail "no game window"
+    game_pid=""
+    local why="the game ended before opening its window: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
+    grep -q "cannot start SDL video" "$work/game.log" && [ "$attempt" -lt 3 ] || fail "$why"
+    echo "$play_name: $why; starting again on a new display" >&2
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
   done
-  [ -n "$window" ] || fail "no game window"
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/assets.h"
+#include "core/bullets.h"
+#include "core/collision.h"
 #include "core/game_state.h"
+#include "core/player.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"
@@ -54,6 +57,29 @@ TEST_F(StartUpDefaults, BulletRadiiAreTheHitRadiusAndThirtyTwoMoreForGraze) {
     }
     EXPECT_DOUBLE_EQ(BulletRadius[26].Graze, 110);
     EXPECT_DOUBLE_EQ(BulletRadius[28].Graze, 32);
+}
+
+// A kind-26 bullet grazes within 110 + the player's hit radius and hits within 78 + it.
+TEST_F(StartUpDefaults, AKindTwentySixBulletGrazesWithinOneHundredTenAndHitsWithinSeventyEight) {
+    InitDefaults();
+    struct Case {
+        double distance;
+        int graze, hit;
+    } cases[] = {{110.3, 0, 0}, {110.1, 1, 0}, {78.3, 1, 0}, {78.1, 1, 1}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Player.X = 100;
+        Player.Y = 200;
+        Player.HitRadius = 0.2;
+        Bullet& b = Bullets[0];
+        b.State = 1;
+        b.Kind = 26;
+        b.X = Player.X;
+        b.Y = Player.Y - c.distance;
+        CollidePlayer();
+        EXPECT_EQ(Player.Graze, c.graze) << c.distance;
+        EXPECT_EQ(Player.State, c.hit) << c.distance;
+    }
 }
 
 TEST_F(StartUpDefaults, SetRadiusPairStoresGrazeAndHit) {

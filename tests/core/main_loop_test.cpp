@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/assets.h"
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/main_loop.h"
+#include "core/random.h"
 #include "core/save_data.h"
+#include "core/sound.h"
 #include "frontend/frontend.h"
 #include "support/fake_kit.h"
 #include "support/world.h"
@@ -91,6 +94,29 @@ TEST_F(MainLoopTest, LoadingPassGoesToTheTitle) {
     EXPECT_EQ(fakekit::FlipCount(), 1);
 }
 
+TEST_F(MainLoopTest, LoadingPassFillsTheTablesSetsTheDefaultsAndStartsTheTitleMusic) {
+    RandomTable[0] = 0;
+    RandomTable[7] = 0;
+    BulletRadius[26] = {0, 0};
+    BulletImages[0][0] = 0;
+    SoundHandles[SoundOk] = 0;
+    Rank = 4;
+    RankCursor = 3;
+    EXPECT_EQ(RunPass(), 0);
+    EXPECT_EQ(RandomTable[0], 3679);
+    EXPECT_EQ(RandomTable[7], 7082);
+    EXPECT_DOUBLE_EQ(BulletRadius[26].Graze, 110);
+    EXPECT_DOUBLE_EQ(BulletRadius[26].Hit, 78);
+    EXPECT_EQ(fakekit::PathOf(BulletImages[0][0]), "dat/img/tama/tama0_0.bmp");
+    EXPECT_EQ(fakekit::PathOf(SoundHandles[SoundOk]), "dat/se/ok.wav");
+    EXPECT_EQ(Rank, 1);
+    EXPECT_EQ(RankCursor, 1);
+    EXPECT_EQ(CurrentBgm, 0);  // the title track, started with the title background
+    // With no save files the stored volumes are the defaults: BGM 100, SE 80.
+    EXPECT_EQ(fakekit::Volume(BgmHandle), 255);
+    EXPECT_EQ(fakekit::Volume(SoundHandles[SoundOk]), 204);
+}
+
 TEST_F(MainLoopTest, PassAfterStateNinetyNineStartsTheRunAndTheNextPlaysItsFirstFrame) {
     GameState = 99;
     StageFrame = 500;  // left over from an earlier run
@@ -143,6 +169,26 @@ TEST_F(MainLoopTest, MenuPassesTakeTwoSlotsAndPlayPassesOne) {
     GameState = 10;
     RunPass();
     EXPECT_EQ(FrameSlot, 5);
+}
+
+TEST_F(MainLoopTest, TheWebAddressGoesTopLeftOnTheTitleAndBottomLeftOnItsSubMenus) {
+    struct Case {
+        int state;
+        double y;
+    } cases[] = {{10, 2}, {11, 463}, {12, 463}, {13, 463}, {14, 463}, {15, 463}, {16, 463},
+                 {17, 463}};
+    for (const Case& c : cases) {
+        SetUp();
+        GameState = c.state;
+        EXPECT_EQ(RunPass(), 0) << c.state;
+        int top = 0, bottom = 0;
+        for (const auto& d : fakekit::DrawsOf("DrawFormattedString")) {
+            if (d.args == std::vector<double>{2, 2}) top++;
+            if (d.args == std::vector<double>{2, 463}) bottom++;
+        }
+        EXPECT_EQ(top, c.y == 2 ? 1 : 0) << c.state;
+        EXPECT_EQ(bottom, c.y == 463 ? 1 : 0) << c.state;
+    }
 }
 
 TEST_F(MainLoopTest, UnknownStateRunsOnlyTheCommonSteps) {

@@ -70,7 +70,7 @@ void MoveOptionsAsTrail() {
 // OffsetCurY, spread by their angle offsets.
 void MoveOptionsOnSwungRing() {
     bool slow = Held(InputSlow);
-    double& ring = Options[0].AngleHistory[OptionRingAngleIndex];
+    double& ring = OptionRingAngle;
     if (!slow) {
         bool left = Held(InputLeft), right = Held(InputRight);
         if (Held(InputDown)) {
@@ -100,16 +100,12 @@ void MoveOptionsOnSwungRing() {
 // are screen positions (the player's screen position plus the ring vector).
 void MoveOptionsOnBreathingRing() {
     constexpr int RingOptions = 3;
-    double* formation = Options[0].AngleHistory;
-    double& angle = formation[OptionRingAngleIndex];
-    double& phase = formation[OptionRingPhaseIndex];
-    double& wobble = formation[OptionRingWobbleIndex];
-    angle += 0.018;
-    phase += std::sin(wobble) * 0.015 + 0.025;
-    wobble += 0.01;
-    double r = std::sin(phase) * 256;
+    OptionRingAngle += 0.018;
+    OptionRingPhase += std::sin(OptionRingWobble) * 0.015 + 0.025;
+    OptionRingWobble += 0.01;
+    double r = std::sin(OptionRingPhase) * 256;
     for (int i = 0; i < RingOptions; ++i) {
-        double a = 2 * i * Pi / 3 + angle;
+        double a = 2 * i * Pi / 3 + OptionRingAngle;
         Options[i].X = Player.X + 32 + std::cos(a) * r;
         Options[i].Y = Player.Y + 16 + std::sin(a) * r;
     }

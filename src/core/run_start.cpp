@@ -105,9 +105,9 @@ void StartGame(int keepStage) {
     int code = WeaponCode();
     SetBombName(code);
     if (code == 20) {
-        Options[0].AngleHistory[OptionRingAngleIndex] = 0;
-        Options[0].AngleHistory[OptionRingPhaseIndex] = 1.5707963267949;
-        Options[0].AngleHistory[OptionRingWobbleIndex] = 0;
+        OptionRingAngle = 0;
+        OptionRingPhase = 1.5707963267949;
+        OptionRingWobble = 0;
     } else if (code == 22) {
         constexpr double Radii[OptionPoolSize] = {32, 48, 64, 80};
         constexpr double AngularSpeeds[OptionPoolSize] = {0.08, 0.05, 0.03, 0.02};

@@ -49,7 +49,7 @@ void FireOptionVolley(const OptionVolley& v) {
         s.Damage = v.damage;
         if (v.heading == VolleyHeading::Spin) s.Angle = Player.Frame * SpinPerFrame;
         if (v.heading == VolleyHeading::Ring) {
-            s.Angle = Options[0].AngleHistory[OptionRingAngleIndex] + RingShotTurn;
+            s.Angle = OptionRingAngle + RingShotTurn;
             s.Speed = RingShotSpeed;
         }
     }

@@ -44,6 +44,11 @@ extern Option Options[OptionPoolSize];
 constexpr int OptionRingAngleIndex = 0;
 constexpr int OptionRingPhaseIndex = 1;
 constexpr int OptionRingWobbleIndex = 2;
+// The formation by name: the ring's angle (code 12: swung by the keys; code 20: turning),
+// code 20's phase, whose sine sizes the ring, and the wobble that varies how fast it breathes.
+inline double& OptionRingAngle = Options[0].AngleHistory[OptionRingAngleIndex];
+inline double& OptionRingPhase = Options[0].AngleHistory[OptionRingPhaseIndex];
+inline double& OptionRingWobble = Options[0].AngleHistory[OptionRingWobbleIndex];
 
 // The number of active options, floor(Power / 100), kept within the pool.
 int ActiveOptionCount();

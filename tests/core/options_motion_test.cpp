@@ -120,6 +120,12 @@ TEST_F(OptionMotion, SwungRingTurnsByTheKeys) {
     }
 }
 
+TEST_F(OptionMotion, TheRingFormationLivesInOptionZerosAngleHistory) {
+    EXPECT_EQ(&OptionRingAngle, &Options[0].AngleHistory[0]);
+    EXPECT_EQ(&OptionRingPhase, &Options[0].AngleHistory[1]);
+    EXPECT_EQ(&OptionRingWobble, &Options[0].AngleHistory[2]);
+}
+
 TEST_F(OptionMotion, SwungRingHangsTheOptionsBelow) {
     Use(12, 200);
     Options[1].OffsetCurX = 0.39;

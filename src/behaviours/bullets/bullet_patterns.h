@@ -83,6 +83,14 @@ inline void MoveAlongHeading(Bullet& b, double h, double s) {
     b.Y += std::sin(h) * s;
 }
 
+// ---- zones ----------------------------------------------------------------------------------
+
+// The frame every zone behaviour is built on. Phase 0 (opening) eases Radius toward
+// TargetRadius with divisor 20; Phase -1 (closing) eases it toward 0 with divisor 20 and then
+// frees the zone once Radius <= 1; any other Phase does nothing here. True while the zone is
+// holding (Phase 1): the frames on which each zone does what its own rule says.
+bool StepZonePhase(Zone& z);
+
 // ---- the entries ----------------------------------------------------------------------------
 
 void BulletPattern000(int index);

@@ -87,6 +87,7 @@ void ChooseEndItem(const EndMenu& menu) {
     }
     if (!MenuKeyPressed(InputShot) || !InRange(PauseCursor, count)) return;
     const EndItem& item = menu.items[PauseCursor];
+    RequestSound(SoundOk);  // unlike the pause menu, these menus confirm with the usual sound
     if (item.subState == 0) {
         TakeExit(item.exit);  // the continue: at once, and no attempt is counted
     } else {

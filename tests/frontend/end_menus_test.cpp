@@ -159,7 +159,7 @@ TEST_F(EndMenuTest, EveryItemLeavesItsWay) {
             Pass();
         }
         Pass({Shot});
-        EXPECT_FALSE(Requested(SoundOk));
+        EXPECT_TRUE(Requested(SoundOk));
         int* attempts = Rank == 5 ? &CardModeSpellStats[2][1][2][0] : &SpellStats[2][1][30][0];
         if (c.outcome == Outcome::Continue) {
             EXPECT_EQ(PlayState, 0);  // at once

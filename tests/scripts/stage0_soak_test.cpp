@@ -1,0 +1,108 @@
+// Stage 0 practised with every character and weapon by a player who presses keys at random:
+// moving, slowing, shooting and bombing whenever the dice say so, with Matchless on so the
+// run lasts to its end. Under the sanitizer build this walks every weapon and bomb through
+// crowded fields; here it checks the run ends as a practice ends and that nothing drifts out
+// of its range or stops being a number on the way.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/assets.h"
+#include "core/bullets.h"
+#include "core/enemies.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/items.h"
+#include "core/main_loop.h"
+#include "core/player.h"
+#include "core/save_data.h"
+#include "platform/kit.h"
+#include "support/fake_kit.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+
+namespace {
+
+constexpr int MaxPasses = 30000;
+
+// The player's dice: a small generator of its own, so the game's random table is drawn only
+// by the game.
+struct Dice {
+    std::uint32_t state;
+    int Roll(int sides) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(sides));
+    }
+};
+
+// A key held for a random stretch of passes, then let go for another.
+struct HeldKey {
+    int key;
+    int odds;  // one in odds that a let-go key is pressed on a pass
+    int passesLeft = 0;
+    bool down = false;
+};
+
+bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
+}  // namespace
+
+TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
+    testsupport::ScopedWorkingDir dir;
+    for (int character = 0; character < 3; ++character) {
+        for (int weapon = 0; weapon < 3; ++weapon) {
+            SCOPED_TRACE(testing::Message() << "character " << character << " weapon " << weapon);
+            ResetWorld();
+            InitDefaults();
+            for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
+            PlayerCharacter = character;
+            Weapon = weapon;
+            Rank = (character * 3 + weapon) % 4;
+            PracticeMode = 1;
+            Config[0] = 1;  // Matchless
+            Stage = 0;
+            GameState = 99;
+            fakekit::QueueInput(fakekit::InputFrame{});
+            ASSERT_EQ(RunPass(), 0);
+
+            Dice dice{static_cast<std::uint32_t>(character * 3 + weapon + 1)};
+            HeldKey keys[] = {{KeyLeft, 6}, {KeyRight, 6}, {KeyUp, 8}, {KeyDown, 8},
+                              {KeyZ, 2},    {KeyX, 120}, {KeyLeftShift, 10}};
+            int bombsStarted = 0;
+            int pass = 1;
+            for (; pass <= MaxPasses && PlayState == 0 && Stage == 0; ++pass) {
+                fakekit::InputFrame in;
+                for (HeldKey& k : keys) {
+                    if (k.passesLeft > 0) {
+                        k.passesLeft -= 1;
+                    } else {
+                        k.down = !k.down && dice.Roll(k.odds) == 0;
+                        k.passesLeft = 1 + dice.Roll(k.down ? 40 : 10);
+                    }
+                    if (k.down) in.keys.insert(k.key);
+                }
+                int bombFramesBefore = Player.BombFrames;
+                fakekit::QueueInput(in);
+                ASSERT_EQ(RunPass(), 0) << "pass " << pass;
+                fakekit::ClearDraws();
+                bombsStarted += bombFramesBefore == 0 && Player.BombFrames > 0;
+
+                ASSERT_TRUE(Player.Power >= 0 && Player.Power <= 400) << Player.Power;
+                ASSERT_TRUE(Player.Bombs >= 0 && Player.Bombs <= 8) << Player.Bombs;
+                ASSERT_TRUE(Player.Lives >= -1 && Player.Lives <= 8) << Player.Lives;
+                ASSERT_TRUE(Finite(Player.X, Player.Y)) << "pass " << pass;
+                for (const Bullet& b : Bullets)
+                    if (b.State != 0) ASSERT_TRUE(Finite(b.X, b.Y)) << "pass " << pass;
+                for (const Enemy& e : Enemies)
+                    if (e.State != 0) ASSERT_TRUE(Finite(e.X, e.Y)) << "pass " << pass;
+                for (const Item& item : Items)
+                    if (item.State != 0) ASSERT_TRUE(Finite(item.X, item.Y)) << "pass " << pass;
+            }
+            // Matchless keeps the player in the run, so the practice ends as a clear does.
+            EXPECT_EQ(PlayState, 4) << "after " << pass << " passes";
+            EXPECT_GT(bombsStarted, 0);
+        }
+    }
+    ResetWorld();
+}

@@ -1,0 +1,88 @@
+// The whole game from the title under a player who presses keys at random: every mode
+// unlocked, so the dice reach the title's every item, the rank and selection screens, the
+// practice and opponent lists, play, the pause and end menus and back. Under the sanitizer
+// build this walks the screens through orders no scripted test takes; here it checks the
+// game only ever asks to quit from the title and never leaves the states it has.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "core/game_state.h"
+#include "core/main_loop.h"
+#include "core/player.h"
+#include "frontend/frontend.h"
+#include "menu_fixture.h"
+
+namespace {
+
+using namespace menutest;
+
+constexpr int Skip = KeyLeftControl, Slow = KeyLeftShift;
+
+bool KnownGameState(int state) {
+    return (state >= 10 && state <= 17) || (state >= 99 && state <= 102);
+}
+
+class RandomKeysTest : public MenuTest {};
+
+TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
+    // Keys tapped or held for a while, one change every few passes; Shot the most often so
+    // the dice get past the screens, Pause the least so play runs for a while.
+    struct Choice {
+        int key;
+        int weight;
+    } const choices[] = {{Up, 6}, {Down, 8}, {Left, 5}, {Right, 5}, {Shot, 14},
+                         {Bomb, 4}, {Slow, 2}, {Skip, 2}, {Pause, 1}};
+    int totalWeight = 0;
+    for (const Choice& c : choices) totalWeight += c.weight;
+
+    std::uint32_t dice = 12345;
+    auto roll = [&dice](int sides) {
+        dice = dice * 1664525u + 1013904223u;
+        return static_cast<int>((dice >> 16) % static_cast<std::uint32_t>(sides));
+    };
+    bool seen[103] = {};
+    // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
+    // on the next item, so every item is confirmed at least once; an episode ends when the
+    // title's last item quits.
+    for (int episode = 0; episode < 16; ++episode) {
+        SetUp();
+        for (auto& rank : ClearFlags)
+            for (auto& character : rank)
+                for (auto& weapon : character)
+                    for (int& stage : weapon) stage = 2;
+        GoToTitle();
+        TitleCursor = episode % 8;
+        Pass();  // every key up, so the Shot below is a new press
+        int held = Shot, passesLeft = 2;
+        for (int pass = 0; pass < 3000; ++pass) {
+            if (passesLeft-- <= 0) {
+                held = -1;
+                if (roll(3) != 0) {  // a third of the time nothing is down
+                    int r = roll(totalWeight);
+                    for (const Choice& c : choices) {
+                        if (r < c.weight) {
+                            held = c.key;
+                            break;
+                        }
+                        r -= c.weight;
+                    }
+                }
+                passesLeft = held == Shot ? roll(60) : roll(6);
+            }
+            int stateBefore = GameState;
+            int result = held < 0 ? Pass() : Pass({held});
+            SCOPED_TRACE(testing::Message() << "episode " << episode << " pass " << pass);
+            ASSERT_TRUE(KnownGameState(GameState)) << GameState;
+            seen[GameState] = true;
+            if (result == -1) {
+                ASSERT_EQ(stateBefore, 10);  // only the title quits
+                break;
+            }
+        }
+    }
+    // The dice reached play and every screen that leads to it.
+    for (int state : {10, 11, 12, 13, 17, 99, 100}) EXPECT_TRUE(seen[state]) << state;
+}
+
+}  // namespace

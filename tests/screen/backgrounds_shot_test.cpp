@@ -39,10 +39,7 @@ constexpr int FrameMs = 17;
 class BackgroundShot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = EnterStandinKit(0);
-        if (!ready) return;
-        SetTextureFilter(1);
-        FillRandomTable();
+        ready = EnterStandinPlayKit();
     }
     static void TearDownTestSuite() {
         SetTestClock(-1);

@@ -23,10 +23,7 @@ constexpr int ScreenW = 640, ScreenH = 480;
 class PlayScreenShot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ready = EnterStandinKit(0);
-        if (!ready) return;
-        SetTextureFilter(1);
-        FillRandomTable();
+        ready = EnterStandinPlayKit();
     }
     static void TearDownTestSuite() {
         LeaveStandinKit();

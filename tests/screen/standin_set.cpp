@@ -74,6 +74,13 @@ bool EnterStandinKit(int loadArgument) {
     return true;
 }
 
+bool EnterStandinPlayKit() {
+    if (!EnterStandinKit(0)) return false;
+    SetTextureFilter(1);
+    FillRandomTable();
+    return true;
+}
+
 void LeaveStandinKit() {
     EndKit();
     if (leftFolder[0] && chdir(leftFolder) != 0) std::perror("chdir");

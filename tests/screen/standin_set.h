@@ -14,6 +14,8 @@ const std::string& StandinSetFolder();
 // Goes into the stand-in set's folder, starts the real kit offscreen on its back screen
 // and runs LoadAssets(loadArgument); false when the set or the kit is missing.
 bool EnterStandinKit(int loadArgument);
+// EnterStandinKit(0) as play begins: filtered pictures and the random table filled.
+bool EnterStandinPlayKit();
 // Ends the kit and goes back to the folder EnterStandinKit left.
 void LeaveStandinKit();
 

@@ -5,13 +5,13 @@
 // game only ever asks to quit from the title and never leaves the states it has.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 
 #include "core/game_state.h"
 #include "core/main_loop.h"
 #include "core/player.h"
 #include "frontend/frontend.h"
 #include "menu_fixture.h"
+#include "support/dice.h"
 
 namespace {
 
@@ -36,11 +36,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     int totalWeight = 0;
     for (const Choice& c : choices) totalWeight += c.weight;
 
-    std::uint32_t dice = 12345;
-    auto roll = [&dice](int sides) {
-        dice = dice * 1664525u + 1013904223u;
-        return static_cast<int>((dice >> 16) % static_cast<std::uint32_t>(sides));
-    };
+    testsupport::Dice dice{12345};
     bool seen[103] = {};
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once; an episode ends when the
@@ -58,8 +54,8 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
         for (int pass = 0; pass < 3000; ++pass) {
             if (passesLeft-- <= 0) {
                 held = -1;
-                if (roll(3) != 0) {  // a third of the time nothing is down
-                    int r = roll(totalWeight);
+                if (dice.Roll(3) != 0) {  // a third of the time nothing is down
+                    int r = dice.Roll(totalWeight);
                     for (const Choice& c : choices) {
                         if (r < c.weight) {
                             held = c.key;
@@ -68,7 +64,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
                         r -= c.weight;
                     }
                 }
-                passesLeft = held == Shot ? roll(60) : roll(6);
+                passesLeft = held == Shot ? dice.Roll(60) : dice.Roll(6);
             }
             int stateBefore = GameState;
             int result = held < 0 ? Pass() : Pass({held});

@@ -18,6 +18,7 @@
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"
+#include "support/dice.h"
 #include "support/fake_kit.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
@@ -25,16 +26,6 @@
 namespace {
 
 constexpr int MaxPasses = 30000;
-
-// The player's dice: a small generator of its own, so the game's random table is drawn only
-// by the game.
-struct Dice {
-    std::uint32_t state;
-    int Roll(int sides) {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<int>((state >> 16) % static_cast<std::uint32_t>(sides));
-    }
-};
 
 // A key held for a random stretch of passes, then let go for another.
 struct HeldKey {
@@ -66,7 +57,7 @@ TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
             fakekit::QueueInput(fakekit::InputFrame{});
             ASSERT_EQ(RunPass(), 0);
 
-            Dice dice{static_cast<std::uint32_t>(character * 3 + weapon + 1)};
+            testsupport::Dice dice{static_cast<std::uint32_t>(character * 3 + weapon + 1)};
             HeldKey keys[] = {{KeyLeft, 6}, {KeyRight, 6}, {KeyUp, 8}, {KeyDown, 8},
                               {KeyZ, 2},    {KeyX, 120}, {KeyLeftShift, 10}};
             int bombsStarted = 0;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -42,3 +44,113 @@ void BulletPattern015(int index) {
 }
 
 void BulletPattern016(int index) { RunSineWeave(index, TrainWeave); }
+
+namespace {
+
+// The heading of the curling family: the turn of the previous frame (RealArg[1]) scaled by
+// the speed, about the base heading RealArg[0].
+double CurlHeading(const Bullet& b) { return b.RealArg[1] * b.Speed / 3.5 + b.RealArg[0]; }
+
+}  // namespace
+
+// A turn whose rate grows more and more slowly (to Age 55), then unwinds with the rate
+// shrinking by the Rank factor RealArg[3] (56..70) and from Age 71 ever faster. Still while
+// Age is negative, but culled at every age.
+void BulletPattern024(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age >= 0) {
+        b->Angle = CurlHeading(*b);
+        if (b->Age <= 55) {
+            b->RealArg[1] += b->RealArg[2];
+            b->RealArg[2] *= 0.97;
+        } else if (b->Age <= 70) {
+            b->RealArg[1] -= b->RealArg[2];
+            b->RealArg[2] *= b->RealArg[3];
+        } else {
+            b->RealArg[1] -= b->RealArg[2];
+            b->RealArg[2] += 0.0001;
+        }
+        MoveAlongHeading(*b, b->Angle, b->Speed);
+    }
+    CullOutsideBox(*b, 32);
+}
+
+// Spiral arm k = IntArg[0]: curls until Age 50, bends back at 0.8 speed until Age 80 - k,
+// where it becomes kind 9 with the Rank's speed less 0.35 k, then flies straight. Nothing at
+// all while Age is negative.
+void BulletPattern029(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    int k = b->IntArg[0];
+    int straighten = 80 - k;
+    if (b->Age <= 50) {
+        b->Angle = CurlHeading(*b);
+        b->RealArg[1] -= b->RealArg[2];
+        MoveAlongHeading(*b, b->Angle, b->Speed);
+    } else if (b->Age <= straighten) {
+        b->Angle = CurlHeading(*b);
+        b->RealArg[1] += 1.4 * b->RealArg[2];
+        MoveAlongHeading(*b, b->Angle, 0.8 * b->Speed);
+        if (b->Age == straighten) {
+            b->Kind = 9;
+            if (InRange(Rank, 4)) {
+                constexpr double Speeds[4] = {2.3, 2.5, 2.8, 3.0};
+                b->Speed = Speeds[Rank] - 0.35 * k;
+            }
+            b->RealArg[1] -= 0.1 * k;
+            b->Angle = b->RealArg[0] + b->RealArg[1];
+        }
+    } else {
+        MoveAlongHeading(*b, b->Angle, b->Speed);
+    }
+    CullOutsideBox(*b, 64);
+}
+
+// The heading swings one way for 50 frames and back for 50 (turn RealArg[2]); the step,
+// Speed / (10 - c g) + 0.03 Age with c the frame of the half-cycle and g the live
+// PatternArgReal[2], pulses within each half and grows with age. Speed itself never
+// changes. Nothing at all while Age is negative.
+void BulletPattern030(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    int c = b->Age % 100;
+    double g = PatternArgReal[2];
+    b->Angle = CurlHeading(*b);
+    double step;
+    if (c <= 49) {
+        b->RealArg[1] += b->RealArg[2];
+        step = b->Speed / (10 - c * g) + 0.03 * b->Age;
+    } else {
+        b->RealArg[1] -= b->RealArg[2];
+        step = b->Speed / (10 - (c - 50) * g) + 0.03 * b->Age;
+    }
+    MoveAlongHeading(*b, b->Angle, step);
+    CullOutsideBox(*b, 64);
+}
+
+// Curls out fast (step factor 1.7, then 1.4 with the turn rate damped over Ages 20..59) for
+// n + 80 frames (n = IntArg[0]), then becomes kind 9 heading away from the field centre at
+// 0.1 and speeds up by 0.02 - 0.001 n a frame. Nothing at all while Age is negative.
+void BulletPattern036(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    int n = b->IntArg[0];
+    if (b->Age < n + 80) {
+        b->Angle = CurlHeading(*b);
+        b->RealArg[1] += b->RealArg[2];
+        double f = b->Age < 20 ? 1.7 : 1.4;
+        if (b->Age >= 20 && b->Age <= 59) b->RealArg[2] *= 0.972;
+        MoveAlongHeading(*b, b->Angle, b->Speed * f);
+    } else {
+        if (b->Age == n + 80) {
+            b->Kind = 9;
+            b->Angle = std::atan2(b->Y - 224, b->X - 192);
+            b->Speed = 0.1;
+            b->RealArg[3] = 0.02 - 0.001 * n;
+        }
+        MoveAlongHeading(*b, b->Angle, b->Speed);
+        b->Speed += b->RealArg[3];
+    }
+    CullOutsideBox(*b, 64);
+}

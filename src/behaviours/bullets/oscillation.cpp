@@ -11,3 +11,21 @@ void BulletPattern160(int index) {
     b->X = 76 * std::cos(b->RealArg[0]) + b->RealArg[1];
     b->RealArg[0] += b->RealArg[2];
 }
+
+// Sweeps 150 px either side of x RealArg[2] on a sine of phase RealArg[0], wrapping into the
+// band -13..397 (410 wide); the sweep's step RealArg[1] grows by 0.005 while it is at most
+// 0.0132. Y never changes, it is never freed by itself, and nothing happens while Age < 0.
+void BulletPattern032(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    double c = 150 * std::sin(b->RealArg[0]) + b->RealArg[2];
+    if (c < -13) {
+        c += 410;
+    } else if (c > 397) {
+        c -= 410;
+    }
+    b->X = c;
+    double step = b->RealArg[1];
+    b->RealArg[0] += step;
+    if (step <= 0.0132) b->RealArg[1] += 0.005;
+}

@@ -60,3 +60,32 @@ void BulletPattern017(int index) {
     MoveByVelocity(*b);
     if (b->Age >= 110 && (b->Y > 472 || b->X < -24 || b->X > 408 || b->Y <= -100)) b->State = 0;
 }
+
+// The fountain: sweeps across the field (x = 192 + 190 sin RealArg[0], phase step RealArg[4])
+// while it rises by RealArg[1]; above y 16 it brakes (RealArg[1] += 0.015, the sweep slows
+// by 0.95) until its vertical speed passes RealArg[3], then turns cyan and falls along
+// (RealArg[2], RealArg[1]) until it is below y 456. IntArg[0] holds the phase (0 rising,
+// 1 braking, anything else falling).
+void BulletPattern033(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int phase = b->IntArg[0];
+    if (phase == 0 || phase == 1) {
+        b->X = 192 + 190 * std::sin(b->RealArg[0]);
+        b->RealArg[0] += b->RealArg[4];
+        b->Y += b->RealArg[1];
+        if (phase == 0) {
+            if (b->Y < 16) b->IntArg[0] = 1;
+        } else if (b->RealArg[1] <= b->RealArg[3]) {
+            b->RealArg[1] += 0.015;
+            b->RealArg[4] *= 0.95;
+        } else {
+            b->IntArg[0] = 2;
+            SetBulletColor(index, 0, 255, 255);
+        }
+        return;
+    }
+    b->X += b->RealArg[2];
+    b->Y += b->RealArg[1];
+    if (b->Y > 456) b->State = 0;
+}

@@ -4,9 +4,12 @@
 
 #include "behaviours/enemies/enemy_patterns.h"
 #include "core/bullets.h"
+#include "core/effects.h"
+#include "core/game_math.h"
 #include "core/player.h"
 #include "core/random.h"
 #include "core/sound.h"
+#include "platform/kit.h"
 
 int PickByRank(const RankInts& v) {
     return SelectByRank(v.value[0], v.value[1], v.value[2], v.value[3], 0, 0);
@@ -44,3 +47,30 @@ void EaseEnemyTo(Enemy& e, double x, double y, double divisor) {
 }
 
 int TrainBlendParam(int i) { return static_cast<int>(255 - i * 255.0 / 7); }
+
+const Rgb ColourWheel[12] = {
+    {0, 0, 255},   {128, 0, 255}, {255, 0, 255}, {255, 0, 128}, {255, 0, 0},   {255, 128, 0},
+    {255, 255, 0}, {128, 255, 0}, {0, 255, 0},   {0, 255, 128}, {0, 255, 255}, {0, 128, 255},
+};
+
+Rgb WheelColour(int i) {
+    int n = CountOf(ColourWheel);
+    return ColourWheel[((i % n) + n) % n];
+}
+
+Bullet* SpawnShot(int kind, int group, Rgb colour, int blendMode, int appear) {
+    return BulletAt(SpawnBullet(kind, group, colour.red, colour.green, colour.blue, blendMode, 255,
+                                appear, SoundBullet));
+}
+
+int HundredthOfHitPoints(int hp) { return static_cast<int>(std::ceil(hp * 0.01)); }
+
+void SpawnChargeEffect(const Enemy& e, Rgb colour) {
+    SpawnEffect(12, static_cast<int>(ColorFromRgb(colour.red, colour.green, colour.blue)), e.X, e.Y);
+}
+
+void StartCastingPose(Enemy& e) {
+    e.Pose = 3;
+    e.PoseTick = 0;
+    e.PoseFrame = 0;
+}

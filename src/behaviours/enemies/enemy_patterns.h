@@ -7,6 +7,7 @@
 // through EveryN (core/game_math.h).
 #pragma once
 
+#include "core/bullets.h"
 #include "core/enemies.h"
 
 using EnemyBehaviour = void (*)(int slot);
@@ -218,3 +219,22 @@ double AimAtPlayer(double x, double y);
 void EaseEnemyTo(Enemy& e, double x, double y, double divisor);
 // Blend strength of the i-th fan of an eight-fan train (0..7): 255 fading to 0.
 int TrainBlendParam(int i);
+
+// The twelve colours of the wheel, red through violet and back to blue (index 0..11).
+extern const Rgb ColourWheel[12];
+// Wheel colour i, the index wrapped into 0..11 (so a counter from a record never leaves the
+// wheel).
+Rgb WheelColour(int i);
+
+// One bullet of SpawnBullet with the bullet sound and blend parameter 255; nullptr when the
+// group is full (then nothing of it is written).
+Bullet* SpawnShot(int kind, int group, Rgb colour, int blendMode, int appear);
+
+// Large enemies enter with a hundred times their real hit points: a hundredth of what is
+// left, rounded up, when they begin to fire.
+int HundredthOfHitPoints(int hp);
+
+// The charge before an attack: a type-12 effect in the colour at the enemy (with its sound).
+void SpawnChargeEffect(const Enemy& e, Rgb colour);
+// The boss's casting pose from its first frame.
+void StartCastingPose(Enemy& e);

@@ -3,38 +3,17 @@
 #include "behaviours/enemies/enemy_patterns.h"
 
 const int UnbuiltEnemyPatterns[] = {
-    24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35,
-    36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
-    48, 49, 50, 51, 52, 53, 54, 56, 57, 58, 59, 60,
-    61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72,
-    74, 75, 76, 79, 80, 81, 82, 83, 84, 85, 86, 87,
-    88, 89, 93, 94, 95, 96, 97, 99, 100, 101, 102, 103,
-    104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115, 116,
-    117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-    132, 133, 134, 136, 137, 138, 139, 141, 142, 143, 144, 146,
-    147, 148, 149, 150,
+    43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
+    56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
+    68, 69, 70, 71, 72, 74, 75, 76, 79, 80, 81, 82,
+    83, 84, 85, 86, 87, 88, 89, 93, 94, 95, 96, 97,
+    99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,
+    124, 125, 126, 127, 128, 132, 133, 134, 136, 137, 138, 139,
+    141, 142, 143, 144, 146, 147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
-void EnemyPattern024(int) {}
-void EnemyPattern025(int) {}
-void EnemyPattern026(int) {}
-void EnemyPattern027(int) {}
-void EnemyPattern028(int) {}
-void EnemyPattern029(int) {}
-void EnemyPattern030(int) {}
-void EnemyPattern031(int) {}
-void EnemyPattern032(int) {}
-void EnemyPattern033(int) {}
-void EnemyPattern034(int) {}
-void EnemyPattern035(int) {}
-void EnemyPattern036(int) {}
-void EnemyPattern037(int) {}
-void EnemyPattern038(int) {}
-void EnemyPattern039(int) {}
-void EnemyPattern040(int) {}
-void EnemyPattern041(int) {}
-void EnemyPattern042(int) {}
 void EnemyPattern043(int) {}
 void EnemyPattern044(int) {}
 void EnemyPattern045(int) {}

@@ -108,3 +108,90 @@ TEST(LineTurnBullets, AreCulledOnlyFromAge180OnTheSidesTheyFlyToward) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
     }
 }
+
+// ---- 022 and 023: drift pulled by the boss -------------------------------------------------
+
+namespace {
+
+void StartWithBossAt(double x, double y) {
+    ResetWorld();
+    PlaceEnemy(4, 0, x, y).Kind = 11;
+    BossState.BossSlot = 4;
+}
+
+}  // namespace
+
+TEST(BossPull, DriftsByTheLiveStepWhileTheBossPullsTheCrossCoordinate) {
+    // Boss at (200, 150); pull 0.01; step 1.5. The cross move is the boss's offset times the
+    // pull, toward the boss while it lies ahead and away once passed.
+    struct Case {
+        int pattern;
+        double x, y;
+        double expectX, expectY;
+    } cases[] = {
+        {22, 100, 100, 101.5, 100 + 50 * 0.01},  // boss to the right and below: closes in
+        {22, 300, 100, 301.5, 100 - 50 * 0.01},  // boss passed: spreads away
+        {22, 100, 150, 101.5, 150},              // level with the boss: straight right
+        {23, 100, 100, 100 + 100 * 0.01, 101.5},
+        {23, 100, 200, 100 - 100 * 0.01, 201.5},
+        {23, 300, 100, 300 - 100 * 0.01, 101.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pattern << " at " << c.x << ", " << c.y);
+        StartWithBossAt(200, 150);
+        PatternArgReal[1] = 1.5;
+        Bullet& b = PlaceBullet(30, c.pattern, c.x, c.y);
+        b.RealArg[0] = 0.01;
+        RunBulletFrames();
+        EXPECT_NEAR(b.X, c.expectX, 1e-12);
+        EXPECT_NEAR(b.Y, c.expectY, 1e-12);
+        EXPECT_EQ(b.State, 1);
+    }
+}
+
+TEST(BossPull, TheStepIsReadLiveAndTheBossFollowedAsItMoves) {
+    StartWithBossAt(200, 150);
+    PatternArgReal[1] = 1;
+    Bullet& b = PlaceBullet(30, 22, 0, 150);
+    b.RealArg[0] = 0.5;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 1);
+    PatternArgReal[1] = 3;
+    Enemies[4].Y = 154;  // the boss moves down: the bullet is pulled half the way
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 4);
+    EXPECT_NEAR(b.Y, 152, 1e-12);
+}
+
+TEST(BossPull, IsFreedOnceItsDriftReachesTheFarSide) {
+    struct Case {
+        int pattern;
+        double x, y;
+        bool freed;
+    } cases[] = {
+        {22, 391.5, 150, true},  // reaches 393 exactly
+        {22, 391.4, 150, false},
+        {23, 200, 455.5, true},  // reaches 457 exactly
+        {23, 200, 455.4, false},
+        {22, 100, 600, false},   // no other side is tested
+        {23, -100, 100, false},
+    };
+    for (const Case& c : cases) {
+        StartWithBossAt(c.x, c.y);  // the boss on the bullet: no pull
+        PatternArgReal[1] = 1.5;
+        PlaceBullet(30, c.pattern, c.x, c.y).RealArg[0] = 0.01;
+        RunBulletFrames();
+        EXPECT_EQ(Bullets[30].State, c.freed ? 0 : 1) << c.pattern << " " << c.x << " " << c.y;
+    }
+}
+
+TEST(BossPull, WithoutABossRecordTheBulletDriftsUnpulled) {
+    ResetWorld();
+    BossState.BossSlot = -1;
+    PatternArgReal[1] = 2;
+    Bullet& b = PlaceBullet(30, 22, 100, 100);
+    b.RealArg[0] = 0.01;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, 102);
+    EXPECT_EQ(b.Y, 100);
+}

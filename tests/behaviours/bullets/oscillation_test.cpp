@@ -33,3 +33,55 @@ TEST(BulletPattern160, SwaysAboutItsLineWithAmplitude76AndNeverLeaves) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 1);
 }
+
+// ---- 032: a sine sweep that wraps ----------------------------------------------------------
+
+TEST(BulletPattern032, ItsStepGrowsInFivesUntilItPasses0132) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 32, 0, 77);
+    b.RealArg[2] = 192;
+    const double phases[] = {0, 0, 0.005, 0.015, 0.030, 0.045, 0.060};
+    for (int k = 0; k < 6; ++k) {
+        RunBulletFrames();
+        EXPECT_NEAR(b.X, 150 * std::sin(phases[k]) + 192, 1e-12) << k;
+        EXPECT_NEAR(b.RealArg[0], phases[k + 1], 1e-15) << k;
+    }
+    EXPECT_NEAR(b.RealArg[1], 0.015, 1e-15);
+    EXPECT_EQ(b.Y, 77);
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern032, WrapsIntoTheBandFromMinus13To397) {
+    struct Case {
+        double phase, base, x;
+    } cases[] = {
+        {HalfPi, 200, 350 - 0.0},          // 350: inside
+        {HalfPi, 247, 397},                // on the bound: kept
+        {HalfPi, 248, 398 - 410},          // past it: wrapped left
+        {-HalfPi, 137, -13},               // on the left bound: kept
+        {-HalfPi, 136, -14 + 410},         // past it: wrapped right
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(3, 32, 0, 100);
+        b.RealArg[0] = c.phase;
+        b.RealArg[1] = 1;  // no step growth
+        b.RealArg[2] = c.base;
+        RunBulletFrames();
+        EXPECT_NEAR(b.X, c.x, 1e-9) << c.base;
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 1);
+    }
+}
+
+TEST(BulletPattern032, DoesNothingWhileItsAgeIsNegativeAndIsNeverFreed) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 32, -900, 900);
+    b.Age = -2;
+    b.RealArg[2] = 192;
+    RunBulletFrames(2);
+    EXPECT_EQ(b.X, -900);
+    EXPECT_EQ(b.RealArg[1], 0);
+    RunBulletFrames(400);
+    EXPECT_EQ(b.State, 1);
+    EXPECT_EQ(b.Y, 900);
+}

@@ -214,3 +214,62 @@ TEST(BulletPattern017, FliesByItsVelocityAndIsCulledFromAge110) {
         EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
     }
 }
+
+// ---- 033: the fountain ---------------------------------------------------------------------
+
+TEST(BulletPattern033, SweepsWhileRisingAndBrakesOnceAboveY16) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 33, 0, 17);
+    b.RealArg[0] = 0.4;
+    b.RealArg[1] = -0.72;
+    b.RealArg[2] = 0.05;
+    b.RealArg[3] = 0.95;
+    b.RealArg[4] = 0.0065;
+    RunBulletFrames();  // phase 0: rises to 16.28, still not above 16
+    EXPECT_DOUBLE_EQ(b.X, 192 + 190 * std::sin(0.4));
+    EXPECT_DOUBLE_EQ(b.Y, 17 - 0.72);
+    EXPECT_EQ(b.IntArg[0], 0);
+    RunBulletFrames();  // 15.56 < 16: phase 1 from the next frame
+    EXPECT_EQ(b.IntArg[0], 1);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], -0.72);
+    RunBulletFrames();  // phase 1: sweep, step, then brake
+    EXPECT_DOUBLE_EQ(b.X, 192 + 190 * std::sin(0.4 + 2 * 0.0065));
+    EXPECT_NEAR(b.RealArg[1], -0.72 + 0.015, 1e-15);
+    EXPECT_NEAR(b.RealArg[4], 0.0065 * 0.95, 1e-15);
+    EXPECT_EQ(b.Blue, 0) << "its colour holds until it falls";
+}
+
+TEST(BulletPattern033, TurnsCyanAndFallsOnceItsSpeedPassesTheThreshold) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 33, 100, 10);
+    b.IntArg[0] = 1;
+    b.RealArg[1] = 0.96;  // already past the threshold
+    b.RealArg[2] = -0.05;
+    b.RealArg[3] = 0.95;
+    RunBulletFrames();  // the phase-1 step still sweeps, then it switches
+    EXPECT_EQ(b.IntArg[0], 2);
+    EXPECT_EQ(b.Red, 0);
+    EXPECT_EQ(b.Green, 255);
+    EXPECT_EQ(b.Blue, 255);
+    double x = b.X, y = b.Y;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, x - 0.05);
+    EXPECT_DOUBLE_EQ(b.Y, y + 0.96);
+}
+
+TEST(BulletPattern033, IsFreedOnlyWhileFallingBelowY456) {
+    struct Case {
+        int phase;
+        double y;
+        bool freed;
+    } cases[] = {{2, 455, false}, {2, 455.5, true}, {7, 455.5, true}, {0, 900, false}, {1, 900, false}};
+    for (const Case& c : cases) {
+        Start();
+        Bullet& b = PlaceBullet(Slot, 33, 100, c.y);
+        b.IntArg[0] = c.phase;
+        b.RealArg[1] = 1;
+        b.RealArg[3] = 5;  // keeps braking in phase 1
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.phase << " " << c.y;
+    }
+}

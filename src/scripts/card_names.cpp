@@ -23,6 +23,26 @@ constexpr CardNameEntry CardNames[] = {
     {8, "海月符「寄せては返す潮の壁」"},
     {9, "海月符「閉じゆく潮の門」"},
     {10, "海月符「しびれ触手の花火」"},
+    // Shizukui Tokiwa halfway up the waterway: the sluice that lets time run back.
+    {11, "流符「時をさかのぼる水門」"},
+    {12, "流符「時をさかのぼる水門」"},
+    {13, "流符「満ちては引く水門」"},
+    {14, "流符「満ちては引く水門」"},
+    // Her pendulum, which waits before every swing.
+    {15, "刻符「ためらう振り子」"},
+    {16, "刻符「ためらう振り子」"},
+    {17, "刻符「止まっては進む振り子」"},
+    {18, "刻符「止まっては進む振り子」"},
+    // The water clock itself: its dial, its falling curtain, its upturned fountain.
+    {19, "時計符「ひとめぐりの文字盤」"},
+    {20, "時計符「ひとめぐりの文字盤」"},
+    {21, "時計符「しだれ落ちる刻の簾」"},
+    {22, "時計符「逆さに湧く水時計」"},
+    // Her last card: the whirlpool at the clock's heart.
+    {23, "渦符「遅刻を許さぬ大渦」"},
+    {24, "渦符「遅刻を許さぬ大渦」"},
+    {25, "渦符「一秒も狂わぬ大渦」"},
+    {26, "渦符「一秒も狂わぬ大渦」"},
 };
 
 }  // namespace

@@ -89,8 +89,12 @@ bool AnyRememberedGone(int firstArg, int count) {
     return false;
 }
 
-void ShowCharge(Enemy* boss, int red, int green, int blue, double x, double y) {
+void ShowChargeEffect(int red, int green, int blue, double x, double y) {
     SpawnEffect(ChargeEffect, static_cast<int>(ColorFromRgb(red, green, blue)), x, y);
+}
+
+void ShowCharge(Enemy* boss, int red, int green, int blue, double x, double y) {
+    ShowChargeEffect(red, green, blue, x, y);
     if (!boss) return;
     boss->Pose = CastingPose;
     boss->PoseTick = 0;

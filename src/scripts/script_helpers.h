@@ -59,6 +59,8 @@ bool AnyRememberedGone(int firstArg, int count);
 // The charge before an attack: a type-12 effect in (red, green, blue) at (x, y), and the
 // boss (when there is one) in its casting pose from the start.
 void ShowCharge(Enemy* boss, int red, int green, int blue, double x, double y);
+// The charge effect alone, for bosses whose attacks set their own poses.
+void ShowChargeEffect(int red, int green, int blue, double x, double y);
 // The boss back to its idle pose.
 void EndCastingPose(Enemy* boss);
 // The boss eases toward (x, y) by one twentieth a frame (EnemyPattern014).

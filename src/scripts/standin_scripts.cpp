@@ -1,10 +1,6 @@
 // Placeholders until the stage scripts land.
 #include "scripts/scripts.h"
 
-void Stage1RoadA() {}
-void Stage1MidBoss() {}
-void Stage1RoadB() {}
-void Stage1Boss() {}
 void Stage2RoadA() {}
 void Stage2MidBoss() {}
 void Stage2RoadB() {}

@@ -3,7 +3,9 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/enemies.h"
+#include "core/game_math.h"
 #include "core/player.h"
+#include "core/random.h"
 
 namespace {
 
@@ -92,3 +94,63 @@ void BulletPattern023(int index) { RunBossPull(index, BossPulls[1]); }
 
 void BulletPattern161(int index) { RunLineTurn(index, LineTurns[0]); }
 void BulletPattern162(int index) { RunLineTurn(index, LineTurns[1]); }
+
+// Waits without touching anything until Age 180, then turns solid and relaunches by
+// IntArg[0]: 0 from its origin (RealArg[0], RealArg[1]) at the player, turned by the shared
+// angle PatternArgReal[1], which then turns a quarter further; 1 along the shared angle
+// PatternArgReal[0], which then turns back by pi plus 0.1; 2 in a random direction (one
+// draw); any other mode keeps its velocity. Speed PatternArgReal[2] (+ 0.4 in mode 1), picked
+// up from rest over 60 frames; from Age 240 it is freed outside the box with margin 8.
+void BulletPattern056(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age < 180) return;
+    if (b->Age == 180) {
+        b->NoCollision = 0;
+        if (b->IntArg[0] == 0) {
+            double a = std::atan2(Player.Y - b->RealArg[1], Player.X - b->RealArg[0]) +
+                       PatternArgReal[1];
+            PatternArgReal[1] += HalfPi;
+            b->Vx = std::cos(a) * PatternArgReal[2];
+            b->Vy = std::sin(a) * PatternArgReal[2];
+        } else if (b->IntArg[0] == 1) {
+            b->Vx = std::cos(PatternArgReal[0]) * (PatternArgReal[2] + 0.4);
+            b->Vy = std::sin(PatternArgReal[0]) * (PatternArgReal[2] + 0.4);
+            PatternArgReal[0] -= 3.2415926535898003;
+        } else if (b->IntArg[0] == 2) {
+            double a = RandReal(6283) * 0.001;
+            b->Vx = std::cos(a) * PatternArgReal[2];
+            b->Vy = std::sin(a) * PatternArgReal[2];
+        }
+    }
+    if (b->Age < 240) {
+        double m = (b->Age - 180) / 60.0;
+        b->X += b->Vx * m;
+        b->Y += b->Vy * m;
+        return;
+    }
+    MoveByVelocity(*b);
+    CullOutsideBox(*b, 8);
+}
+
+// Flies by its velocity, its picture turning; over Ages 60..280 (opaque from 60) it homes
+// gently on the player, over 281..300 it slows, and only from Age 301 is it freed outside
+// the box with margin 16.
+void BulletPattern063(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    b->RealArg[0] += 0.015;
+    if (b->Age >= 60 && b->Age <= 280) {
+        if (b->Age == 60) b->BlendMode = 0;
+        double h = std::atan2(Player.Y - b->Y, Player.X - b->X);
+        b->Vx += 0.01 * std::cos(h);
+        b->Vy += 0.01 * std::sin(h);
+        b->Vx *= 0.999;
+        b->Vy *= 0.999;
+    } else if (b->Age >= 281 && b->Age <= 300) {
+        b->Vx *= 0.995;
+        b->Vy *= 0.995;
+    }
+    if (b->Age >= 301) CullOutsideBox(*b, 16);
+}

@@ -83,6 +83,23 @@ inline void MoveAlongHeading(Bullet& b, double h, double s) {
     b.Y += std::sin(h) * s;
 }
 
+// ---- shared words --------------------------------------------------------------------------
+
+// PatternArgReal[k], or 0 for a k outside the shared words (k often comes from a bullet's
+// own IntArg).
+inline double SharedReal(int k) { return k >= 0 && k < PatternArgCount ? PatternArgReal[k] : 0; }
+
+// Row k of the colour rows of the shared words: PatternArgInt[10 + 10k], [11 + 10k] and
+// [12 + 10k] (red, green, blue); false, with nothing written, for a row outside the words.
+inline bool SharedColourRow(int k, int* red, int* green, int* blue) {
+    if (k < -1 || k > 2) return false;  // rows -1..2 are the slots 0..32
+    int first = 10 + 10 * k;
+    *red = PatternArgInt[first];
+    *green = PatternArgInt[first + 1];
+    *blue = PatternArgInt[first + 2];
+    return true;
+}
+
 // ---- zones ----------------------------------------------------------------------------------
 
 // The frame every zone behaviour is built on. Phase 0 (opening) eases Radius toward

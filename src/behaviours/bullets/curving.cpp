@@ -154,3 +154,17 @@ void BulletPattern036(int index) {
     }
     CullOutsideBox(*b, 64);
 }
+
+
+// A decaying turn: Angle += RealArg[0], which then shrinks by 0.5 % a frame, and the bullet
+// moves along Angle at Speed; nothing at all while Age is negative; freed outside the box
+// with margin 50.
+void BulletPattern066(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age < 0) return;
+    b->Angle += b->RealArg[0];
+    b->RealArg[0] *= 0.995;
+    MoveAlongHeading(*b, b->Angle, b->Speed);
+    CullOutsideBox(*b, 50);
+}

@@ -24,3 +24,41 @@ void BulletPattern031(int index) {
     }
     if (b->RealArg[2] < -400) b->State = 0;
 }
+
+// A straight launch along RealArg[0] at 4.5 until Age 84, then an orbit about (RealArg[4],
+// RealArg[5]) that starts where the bullet is: the angle turns by RealArg[3] (which grows by
+// 0.001 a frame, and from Age 181 dies away by 5 %), the radius grows by RealArg[2], which
+// grows by RealArg[6] (and RealArg[6] by 0.02 once the orbit widens). The picture faces the
+// next step. Nothing at all while Age is negative; from Age 250 freed outside the box with
+// margin 40.
+void BulletPattern067(int index) {
+    Bullet* bp = BulletAt(index);
+    if (!bp) return;
+    Bullet& b = *bp;
+    if (b.Age < 0) return;
+    if (b.Age <= 84) {
+        MoveAlongHeading(b, b.RealArg[0], 4.5);
+        return;
+    }
+    double cx = b.RealArg[4];
+    double cy = b.RealArg[5];
+    if (b.Age == 85) {
+        b.RealArg[0] = std::atan2(b.Y - cy, b.X - cx);
+        b.RealArg[1] = std::sqrt((b.X - cx) * (b.X - cx) + (b.Y - cy) * (b.Y - cy));
+    }
+    b.X = cx + b.RealArg[1] * std::cos(b.RealArg[0]);
+    b.Y = cy + b.RealArg[1] * std::sin(b.RealArg[0]);
+    b.RealArg[0] += b.RealArg[3];
+    if (b.Age > 180) {
+        b.RealArg[3] *= 0.95;
+    } else {
+        b.RealArg[3] += 0.001;
+    }
+    b.RealArg[1] += b.RealArg[2];
+    b.RealArg[2] += b.RealArg[6];
+    if (b.RealArg[2] > 0) b.RealArg[6] += 0.02;
+    double nx = cx + b.RealArg[1] * std::cos(b.RealArg[0]);
+    double ny = cy + b.RealArg[1] * std::sin(b.RealArg[0]);
+    b.Angle = std::atan2(ny - b.Y, nx - b.X);
+    if (b.Age >= 250) CullOutsideBox(b, 40);
+}

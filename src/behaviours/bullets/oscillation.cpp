@@ -29,3 +29,28 @@ void BulletPattern032(int index) {
     b->RealArg[0] += step;
     if (step <= 0.0132) b->RealArg[1] += 0.005;
 }
+
+
+// Moves by (RealArg[0], RealArg[1]) and bounces off the walls x -8 / 392 and y -8 / 456 (the
+// position is not clamped) until Age 400; from then on the first wall it crosses frees it.
+void BulletPattern065(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->RealArg[0];
+    b->Y += b->RealArg[1];
+    bool bounces = b->Age < 400;
+    if (b->X < -8 || b->X > 392) {
+        if (bounces) {
+            b->RealArg[0] = -b->RealArg[0];
+        } else {
+            b->State = 0;
+        }
+    }
+    if (b->Y < -8 || b->Y > 456) {
+        if (bounces) {
+            b->RealArg[1] = -b->RealArg[1];
+        } else {
+            b->State = 0;
+        }
+    }
+}

@@ -89,3 +89,23 @@ void BulletPattern033(int index) {
     b->Y += b->RealArg[1];
     if (b->Y > 456) b->State = 0;
 }
+
+
+// Flies by its velocity; over Ages 60..86 (turning red at 60) it is pulled toward the player,
+// sideways by PatternArgReal[0] (read live) and up or down by 0.12; over Ages 87..130 it
+// slows by 1 % a frame.
+void BulletPattern051(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    if (b->Age >= 60 && b->Age <= 86) {
+        if (b->Age == 60) SetBulletColor(index, 255, 0, 0);
+        double a = std::atan2(Player.Y - b->Y, Player.X - b->X);
+        b->Vx += std::cos(a) * PatternArgReal[0];
+        b->Vy += std::sin(a) * 0.12;
+    } else if (b->Age >= 87 && b->Age <= 130) {
+        b->Vx *= 0.99;
+        b->Vy *= 0.99;
+    }
+    if (b->Y > 480 || b->X < -32 || b->X > 416 || b->Y < -64) b->State = 0;
+}

@@ -4,19 +4,17 @@
 
 const int UnbuiltBulletPatterns[] = {
     37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48,
-    49, 50, 51, 52, 54, 55, 56, 57, 58, 59, 60, 61,
-    62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73,
-    74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85,
-    86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
-    98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-    110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
-    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
-    134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145,
-    146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157,
-    158, 159, 163, 164, 165, 166, 167, 168, 169, 170, 171, 172,
-    173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184,
-    185, 186, 187, 188, 189, 190, 191, 192, 193, 194, 195, 196,
-    197, 198, 199, 200, 201, 202, 203, 204, 205, 206, 207, 208,
+    49, 50, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,
+    78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89,
+    92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103,
+    104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
+    116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,
+    128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
+    140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151,
+    154, 155, 156, 157, 158, 159, 163, 164, 165, 166, 167, 168,
+    169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180,
+    181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192,
+    193, 194, 195, 196, 197, 198, 199, 200, 201, 202, 207, 208,
     209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219, 220,
     221, 222, 223, 224, 225, 226,
 };
@@ -36,22 +34,6 @@ void BulletPattern047(int) {}
 void BulletPattern048(int) {}
 void BulletPattern049(int) {}
 void BulletPattern050(int) {}
-void BulletPattern051(int) {}
-void BulletPattern052(int) {}
-void BulletPattern054(int) {}
-void BulletPattern055(int) {}
-void BulletPattern056(int) {}
-void BulletPattern057(int) {}
-void BulletPattern058(int) {}
-void BulletPattern059(int) {}
-void BulletPattern060(int) {}
-void BulletPattern061(int) {}
-void BulletPattern062(int) {}
-void BulletPattern063(int) {}
-void BulletPattern064(int) {}
-void BulletPattern065(int) {}
-void BulletPattern066(int) {}
-void BulletPattern067(int) {}
 void BulletPattern068(int) {}
 void BulletPattern069(int) {}
 void BulletPattern070(int) {}
@@ -74,8 +56,6 @@ void BulletPattern086(int) {}
 void BulletPattern087(int) {}
 void BulletPattern088(int) {}
 void BulletPattern089(int) {}
-void BulletPattern090(int) {}
-void BulletPattern091(int) {}
 void BulletPattern092(int) {}
 void BulletPattern093(int) {}
 void BulletPattern094(int) {}
@@ -136,8 +116,6 @@ void BulletPattern148(int) {}
 void BulletPattern149(int) {}
 void BulletPattern150(int) {}
 void BulletPattern151(int) {}
-void BulletPattern152(int) {}
-void BulletPattern153(int) {}
 void BulletPattern154(int) {}
 void BulletPattern155(int) {}
 void BulletPattern156(int) {}
@@ -184,10 +162,6 @@ void BulletPattern199(int) {}
 void BulletPattern200(int) {}
 void BulletPattern201(int) {}
 void BulletPattern202(int) {}
-void BulletPattern203(int) {}
-void BulletPattern204(int) {}
-void BulletPattern205(int) {}
-void BulletPattern206(int) {}
 void BulletPattern207(int) {}
 void BulletPattern208(int) {}
 void BulletPattern209(int) {}

@@ -4,13 +4,12 @@
 
 const int UnbuiltEnemyPatterns[] = {
     43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-    56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67,
-    68, 69, 70, 71, 72, 74, 75, 76, 79, 80, 81, 82,
-    83, 84, 85, 86, 87, 88, 89, 93, 94, 95, 96, 97,
-    99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,
-    124, 125, 126, 127, 128, 132, 133, 134, 136, 137, 138, 139,
-    141, 142, 143, 144, 146, 147, 148, 149, 150,
+    56, 57, 58, 59, 79, 80, 81, 82, 83, 84, 85, 86,
+    87, 88, 89, 93, 94, 95, 96, 97, 99, 100, 101, 102,
+    103, 104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115,
+    116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,
+    128, 132, 133, 134, 136, 137, 138, 139, 141, 142, 143, 144,
+    146, 147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
@@ -30,22 +29,6 @@ void EnemyPattern056(int) {}
 void EnemyPattern057(int) {}
 void EnemyPattern058(int) {}
 void EnemyPattern059(int) {}
-void EnemyPattern060(int) {}
-void EnemyPattern061(int) {}
-void EnemyPattern062(int) {}
-void EnemyPattern063(int) {}
-void EnemyPattern064(int) {}
-void EnemyPattern065(int) {}
-void EnemyPattern066(int) {}
-void EnemyPattern067(int) {}
-void EnemyPattern068(int) {}
-void EnemyPattern069(int) {}
-void EnemyPattern070(int) {}
-void EnemyPattern071(int) {}
-void EnemyPattern072(int) {}
-void EnemyPattern074(int) {}
-void EnemyPattern075(int) {}
-void EnemyPattern076(int) {}
 void EnemyPattern079(int) {}
 void EnemyPattern080(int) {}
 void EnemyPattern081(int) {}

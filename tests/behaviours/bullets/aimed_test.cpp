@@ -7,6 +7,7 @@
 #include "core/player.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
+#include "core/random.h"
 
 using namespace behaviourtest;
 
@@ -194,4 +195,130 @@ TEST(BossPull, WithoutABossRecordTheBulletDriftsUnpulled) {
     RunBulletFrames();
     EXPECT_EQ(b.X, 102);
     EXPECT_EQ(b.Y, 100);
+}
+
+
+// ---- 056 -------------------------------------------------------------------------------
+
+TEST(BulletPattern056, WaitsUntouchedUntilAge180ThenTurnsSolid) {
+    Start();
+    Bullet& b = PlaceBullet(40, 56, 120, 60, 3, 3);
+    b.NoCollision = 1;
+    b.Age = 100;
+    RunBulletFrames(80);
+    EXPECT_DOUBLE_EQ(b.X, 120);
+    EXPECT_EQ(b.NoCollision, 1);
+    RunBulletFrames();  // Age 180
+    EXPECT_EQ(b.NoCollision, 0);
+    EXPECT_DOUBLE_EQ(b.X, 120) << "the relaunch starts from rest";
+}
+
+TEST(BulletPattern056, RelaunchesInTheSameFrameInSlotOrderEachTurningTheSharedAngle) {
+    Start();
+    PatternArgReal[1] = 0.1;
+    PatternArgReal[2] = 2;
+    double g = std::atan2(400 - 60.0, 100 - 192.0);  // from the origin (192, 60) to the player
+    for (int i = 0; i < 4; ++i) {
+        Bullet& b = PlaceBullet(40 + i, 56, 150, 100);
+        b.Age = 180;
+        b.RealArg[0] = 192;
+        b.RealArg[1] = 60;
+    }
+    RunBulletFrames();
+    for (int i = 0; i < 4; ++i) {
+        double a = g + 0.1 + i * 1.5707963267949;
+        EXPECT_NEAR(Bullets[40 + i].Vx, 2 * std::cos(a), 1e-12) << i;
+        EXPECT_NEAR(Bullets[40 + i].Vy, 2 * std::sin(a), 1e-12) << i;
+    }
+    EXPECT_NEAR(PatternArgReal[1], 0.1 + 4 * 1.5707963267949, 1e-12);
+}
+
+TEST(BulletPattern056, AlternatesAlmostOppositeOrGoesAtRandomByMode) {
+    Start();
+    TagRandomTable();
+    PatternArgReal[0] = -1.5707963267949;
+    PatternArgReal[2] = 1.6;
+    Bullet& a = PlaceBullet(40, 56, 150, 100);
+    a.IntArg[0] = 1;
+    a.Age = 180;
+    Bullet& b = PlaceBullet(41, 56, 150, 100);
+    b.IntArg[0] = 1;
+    b.Age = 180;
+    Bullet& c = PlaceBullet(42, 56, 150, 100);
+    c.IntArg[0] = 2;
+    c.Age = 180;
+    Bullet& d = PlaceBullet(43, 56, 150, 100, 0.5, -0.5);
+    d.IntArg[0] = 9;
+    d.Age = 180;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(a.Vx, std::cos(-1.5707963267949) * 2.0);
+    EXPECT_DOUBLE_EQ(a.Vy, std::sin(-1.5707963267949) * 2.0);
+    double second = -1.5707963267949 - 3.2415926535898003;
+    EXPECT_DOUBLE_EQ(b.Vx, std::cos(second) * 2.0);
+    EXPECT_DOUBLE_EQ(b.Vy, std::sin(second) * 2.0);
+    double r = TaggedReal(1, 6283) * 0.001;
+    EXPECT_DOUBLE_EQ(c.Vx, std::cos(r) * 1.6);
+    EXPECT_DOUBLE_EQ(c.Vy, std::sin(r) * 1.6);
+    EXPECT_DOUBLE_EQ(d.Vx, 0.5) << "any other mode keeps its velocity";
+    EXPECT_EQ(RandomIndex, 1) << "one draw, for the mode-2 bullet only";
+}
+
+TEST(BulletPattern056, PicksUpSpeedFromRestOver60FramesThenIsCulledByTheBox) {
+    Start();
+    Bullet& b = PlaceBullet(40, 56, 100, 100, 3, 0);
+    b.IntArg[0] = 9;
+    b.Age = 210;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100 + 3 * 30 / 60.0);
+    b.Age = 240;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 104.5);
+    b.X = 389;
+    RunBulletFrames();  // 392: on the bound
+    EXPECT_EQ(b.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+    // Before Age 240 nothing culls it.
+    Bullet& c = PlaceBullet(41, 56, 900, 100, 3, 0);
+    c.IntArg[0] = 9;
+    c.Age = 239;
+    RunBulletFrames();
+    EXPECT_EQ(c.State, 1);
+}
+
+// ---- 063 -------------------------------------------------------------------------------
+
+TEST(BulletPattern063, HomesGentlyOverAges60To280BecomingOpaque) {
+    Start();
+    Bullet& b = PlaceBullet(40, 63, 100, 100, 1, 0);
+    b.BlendMode = 1;
+    b.Age = 60;
+    RunBulletFrames();
+    EXPECT_EQ(b.BlendMode, 0);
+    EXPECT_DOUBLE_EQ(b.X, 101);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.015);
+    double h = std::atan2(400 - 100.0, 100 - 101.0);
+    EXPECT_DOUBLE_EQ(b.Vx, (1 + 0.01 * std::cos(h)) * 0.999);
+    EXPECT_DOUBLE_EQ(b.Vy, (0.01 * std::sin(h)) * 0.999);
+    Bullet& c = PlaceBullet(41, 63, 100, 100, 1, 0);
+    c.Age = 59;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.Vx, 1);
+    c.Age = 281;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.Vx, 0.995);
+}
+
+TEST(BulletPattern063, IsNeverFreedBeforeAge301) {
+    Start();
+    Bullet& b = PlaceBullet(40, 63, 900, 900, 1, 0);
+    b.Age = 300;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+    Bullet& c = PlaceBullet(41, 63, 400, 100, 0, 0);
+    c.Age = 400;
+    RunBulletFrames();
+    EXPECT_EQ(c.State, 1) << "inside the box with margin 16";
 }

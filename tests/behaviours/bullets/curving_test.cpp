@@ -308,3 +308,41 @@ TEST(BulletPattern036, DoesNothingWhileWaitingThenIsCulledWith64) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
 }
+
+
+TEST(BulletPattern066, TurnsByADecayingStepAndMovesAlongItsHeading) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(30, 66, 100, 100);
+    b.Angle = 0.5;
+    b.Speed = 2;
+    b.RealArg[0] = 0.1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Angle, 0.6);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.1 * 0.995);
+    EXPECT_DOUBLE_EQ(b.X, 100 + 2 * std::cos(0.6));
+    EXPECT_DOUBLE_EQ(b.Y, 100 + 2 * std::sin(0.6));
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Angle, 0.6 + 0.1 * 0.995);
+    EXPECT_DOUBLE_EQ(b.Vx, 0) << "the velocity is left alone";
+}
+
+TEST(BulletPattern066, DoesNothingWhileAgeIsNegativeAndIsCulledByTheBoxWithMargin50) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(30, 66, 900, 100);
+    b.Age = -1;
+    b.RealArg[0] = 0.1;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1) << "not even culled while waiting";
+    EXPECT_DOUBLE_EQ(b.Angle, 0);
+    struct Case {
+        double x;
+        bool freed;
+    } cases[] = {{432, false}, {434.5, true}, {-48, false}, {-50.5, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& d = PlaceBullet(30, 66, c.x, 100);
+        d.Speed = 0;
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x;
+    }
+}

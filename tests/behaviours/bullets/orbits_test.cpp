@@ -5,6 +5,7 @@
 #include "behaviours/bullets/bullet_patterns.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
+#include "core/game_math.h"
 
 using namespace behaviourtest;
 
@@ -84,4 +85,79 @@ TEST(BulletPattern031, DoesNothingAtAllWhileItsAgeIsNegative) {
     EXPECT_EQ(b.RealArg[0], 0.5);
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
+}
+
+namespace {
+
+constexpr int Slot = 20;
+
+}  // namespace
+
+// ---- 067 -------------------------------------------------------------------------------
+
+TEST(BulletPattern067, FliesStraightAt4Point5UntilAge84WithoutAnyCulling) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(Slot, 67, -500, 100);
+    b.RealArg[0] = 0.3;
+    b.Age = -2;
+    RunBulletFrames(2);
+    EXPECT_DOUBLE_EQ(b.X, -500) << "nothing while Age is negative";
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -500 + 4.5 * std::cos(0.3));
+    EXPECT_DOUBLE_EQ(b.Y, 100 + 4.5 * std::sin(0.3));
+    b.Age = 84;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern067, StartsItsOrbitWhereItIsAndFacesItsNextStep) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(Slot, 67, 230, 260);
+    b.Age = 85;
+    b.RealArg[3] = 0.02;   // turn
+    b.RealArg[2] = -0.5;   // radial speed
+    b.RealArg[6] = 0.1;    // its growth
+    b.RealArg[4] = 200;    // centre
+    b.RealArg[5] = 220;
+    RunBulletFrames();
+    double a = std::atan2(40.0, 30.0);
+    EXPECT_DOUBLE_EQ(b.X, 200 + 50 * std::cos(a));
+    EXPECT_DOUBLE_EQ(b.Y, 220 + 50 * std::sin(a));
+    EXPECT_NEAR(b.X, 230, 1e-9);
+    EXPECT_NEAR(b.Y, 260, 1e-9);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], a + 0.02);
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 0.021);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 49.5);
+    EXPECT_DOUBLE_EQ(b.RealArg[2], -0.4);
+    EXPECT_DOUBLE_EQ(b.RealArg[6], 0.1) << "grows only once the orbit widens";
+    double nx = 200 + 49.5 * std::cos(a + 0.02), ny = 220 + 49.5 * std::sin(a + 0.02);
+    EXPECT_DOUBLE_EQ(b.Angle, std::atan2(ny - b.Y, nx - b.X));
+    // Widening: RealArg[6] grows by 0.02 once RealArg[2] is positive.
+    b.RealArg[2] = -0.05;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[2], 0.05);
+    EXPECT_DOUBLE_EQ(b.RealArg[6], 0.12);
+}
+
+TEST(BulletPattern067, ItsTurnDiesAwayAfterAge180AndItIsCulledOnlyFromAge250) {
+    struct Case {
+        int age;
+        double x;
+        double turnAfter;
+        bool freed;
+    } cases[] = {
+        {180, 100, 0.011, false}, {181, 100, 0.0095, false}, {249, 500, 0.0095, false}, {250, 500, 0.0095, true},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(Slot, 67, c.x, 100);
+        b.Age = c.age;
+        b.RealArg[1] = 0;  // on the centre
+        b.RealArg[3] = 0.01;
+        b.RealArg[4] = c.x;
+        b.RealArg[5] = 100;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.RealArg[3], c.turnAfter) << c.age;
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age;
+    }
 }

@@ -85,3 +85,38 @@ TEST(BulletPattern032, DoesNothingWhileItsAgeIsNegativeAndIsNeverFreed) {
     EXPECT_EQ(b.State, 1);
     EXPECT_EQ(b.Y, 900);
 }
+
+
+TEST(BulletPattern065, BouncesOffEveryWallUntilAge400ThenLeavesByTheFirstItMeets) {
+    struct Case {
+        double x, y, vx, vy;
+        int age;
+        double evx, evy;
+        bool freed;
+    } cases[] = {
+        {-7, 100, -2, 1, 399, 2, 1, false},    // past -8: bounces, not clamped
+        {391, 100, 2, 1, 10, -2, 1, false},
+        {100, -7, 1, -2, 10, 1, 2, false},
+        {100, 455, 1, 2, 10, 1, -2, false},
+        {-7, -7, -2, -2, 10, 2, 2, false},     // a corner reverses both
+        {-8, 100, 0, 1, 10, 0, 1, false},      // exactly on the wall
+        {-7, 100, -2, 1, 400, -2, 1, true},
+        {100, 455, 1, 2, 400, 1, 2, true},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(30, 65, c.x, c.y);
+        b.RealArg[0] = c.vx;
+        b.RealArg[1] = c.vy;
+        b.Age = c.age;
+        RunBulletFrames();
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " at Age " << c.age);
+        EXPECT_DOUBLE_EQ(b.X, c.x + c.vx);
+        EXPECT_DOUBLE_EQ(b.Y, c.y + c.vy);
+        EXPECT_EQ(b.State, c.freed ? 0 : 1);
+        if (!c.freed) {
+            EXPECT_DOUBLE_EQ(b.RealArg[0], c.evx);
+            EXPECT_DOUBLE_EQ(b.RealArg[1], c.evy);
+        }
+    }
+}

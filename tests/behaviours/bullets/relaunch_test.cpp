@@ -273,3 +273,52 @@ TEST(BulletPattern033, IsFreedOnlyWhileFallingBelowY456) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.phase << " " << c.y;
     }
 }
+
+
+// ---- 051 -------------------------------------------------------------------------------
+
+TEST(BulletPattern051, FliesStraightThenIsPulledTowardThePlayerOverAges60To86) {
+    Start();
+    PatternArgReal[0] = 0.12;
+    Bullet& b = PlaceBullet(Slot, 51, 100, 100, 1, -2);
+    b.Age = 59;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 101);
+    EXPECT_DOUBLE_EQ(b.Vx, 1);
+    EXPECT_EQ(b.Red, 0);
+    RunBulletFrames();  // Age 60
+    EXPECT_EQ(b.Red, 255);
+    EXPECT_EQ(b.Green, 0);
+    EXPECT_EQ(b.Blue, 0);
+    double a = std::atan2(400 - 96.0, 192 - 102.0);
+    EXPECT_DOUBLE_EQ(b.Vx, 1 + std::cos(a) * 0.12);
+    EXPECT_DOUBLE_EQ(b.Vy, -2 + std::sin(a) * 0.12);
+    // Only the sideways pull is shared: with 0 it steers only up and down.
+    PatternArgReal[0] = 0;
+    double vx = b.Vx;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Vx, vx);
+}
+
+TEST(BulletPattern051, SlowsOverAges87To130AndLeavesByItsBounds) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 51, 100, 100, 1, 2);
+    b.Age = 87;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Vx, 0.99);
+    b.Age = 131;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Vx, 0.99);
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{100, 480, false}, {100, 480.5, true}, {-32, 100, false}, {-32.5, 100, true},
+                 {416, 100, false}, {416.5, 100, true}, {100, -64, false}, {100, -64.5, true}};
+    for (const Case& c : cases) {
+        Start();
+        Bullet& d = PlaceBullet(Slot, 51, c.x, c.y);
+        d.Age = 200;
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

@@ -7,6 +7,9 @@
 #include "core/sound.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
+#include "core/game_math.h"
+#include "core/game_state.h"
+#include "core/player.h"
 
 using namespace behaviourtest;
 
@@ -151,4 +154,272 @@ TEST(BulletPattern035, VanishesOnceItsRadiusReachesZero) {
     c.RealArg[1] = 1.46;
     RunBulletFrames();  // exactly 0
     EXPECT_EQ(c.State, 3);
+}
+
+namespace {
+
+constexpr int Emitter = 10;  // group 1
+
+void Start(int rank) {
+    StartAtRank(rank, 192, 400);
+    // Palette 0 green, palette 1 red.
+    PatternArgInt[10] = 64;
+    PatternArgInt[11] = 255;
+    PatternArgInt[12] = 64;
+    PatternArgInt[20] = 255;
+    PatternArgInt[21] = 64;
+    PatternArgInt[22] = 64;
+}
+
+// The bullets other than the emitter.
+std::vector<int> Children() {
+    std::vector<int> out;
+    for (int s : UsedBulletSlots()) {
+        if (s != Emitter) out.push_back(s);
+    }
+    return out;
+}
+
+Bullet& PlaceSweeper(int state, double height) {
+    Bullet& b = PlaceBullet(Emitter, 55, 102, height);
+    b.Kind = 22;
+    b.IntArg[0] = 1;
+    b.IntArg[1] = 0;
+    b.IntArg[2] = state;
+    b.RealArg[2] = height;
+    b.RealArg[3] = -0.07;
+    return b;
+}
+
+}  // namespace
+
+// ---- 055 -------------------------------------------------------------------------------
+
+TEST(BulletPattern055, SweepsDownShedingChildrenOnAFlattenedRing) {
+    struct Case {
+        int rank;
+        double centreX;
+        double flatten;
+    } cases[] = {{0, 102, 0.2}, {1, 102, 0.2}, {2, 192, 0.3}, {3, 192, 0.3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rank);
+        Start(c.rank);
+        PatternArgInt[3] = 4;
+        PatternArgReal[3] = 0.35;
+        Bullet& b = PlaceSweeper(1, 44);
+        b.RealArg[0] = 1.0;
+        b.RealArg[1] = 10;
+        b.Age = 8;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.Y, 44);
+        EXPECT_DOUBLE_EQ(b.RealArg[2], 45);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 10.35);
+        EXPECT_DOUBLE_EQ(b.RealArg[0], 1.0 - 0.07);
+        EXPECT_DOUBLE_EQ(b.X, 102) << "the sweeper's x never changes";
+        std::vector<int> kids = Children();
+        ASSERT_EQ(kids.size(), 1u);
+        const Bullet& k = Bullets[kids[0]];
+        EXPECT_GE(kids[0], 1000);
+        EXPECT_LT(kids[0], 2000);
+        EXPECT_EQ(k.State, 2);
+        EXPECT_EQ(k.Kind, 21);
+        EXPECT_EQ(k.Green, 255);
+        EXPECT_EQ(k.Pattern, 56);
+        EXPECT_EQ(k.NoCollision, 1);
+        EXPECT_EQ(k.IntArg[0], 1);
+        EXPECT_EQ(k.IntArg[1], 0);
+        EXPECT_DOUBLE_EQ(k.X, c.centreX + std::cos(1.0 - 0.07) * 10.35);
+        EXPECT_DOUBLE_EQ(k.Y, 44 + c.flatten * std::sin(1.0 - 0.07) * 10.35);
+        EXPECT_DOUBLE_EQ(k.RealArg[0], c.centreX);
+        EXPECT_DOUBLE_EQ(k.RealArg[1], 44);
+    }
+}
+
+TEST(BulletPattern055, CyclesDownPauseUpPauseRestartingItsAgeAtEachTurn) {
+    Start(2);
+    PatternArgInt[3] = 1000;
+    PatternArgReal[3] = 0.5;
+    Bullet& b = PlaceSweeper(1, 403);
+    b.RealArg[3] = 0.07;
+    b.Age = 5;
+    RunBulletFrames();  // reaches 404: state 2, Age 0 (then 1 after the runner)
+    EXPECT_EQ(b.IntArg[2], 2);
+    EXPECT_EQ(b.Age, 1);
+    EXPECT_EQ(Children().size(), 1u) << "Age 0 of the new state is an emission frame";
+    double r = b.RealArg[1];
+    b.Age = 59;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[1], r * 0.95);
+    EXPECT_EQ(b.IntArg[2], 2);
+    RunBulletFrames();  // Age 60: the sweep up
+    EXPECT_EQ(b.IntArg[2], 3);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 0);
+    b.RealArg[2] = 45;
+    RunBulletFrames();  // 44: the pause after rising
+    EXPECT_EQ(b.IntArg[2], 0);
+    b.Age = 60;
+    RunBulletFrames();  // at Rank 2 the spin reverses
+    EXPECT_EQ(b.IntArg[2], 1);
+    EXPECT_DOUBLE_EQ(b.RealArg[3], -0.07);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 0);
+}
+
+TEST(BulletPattern055, KeepsItsSpinAtLowRanksAndOnlyWaitsInItsStartingStates) {
+    Start(1);
+    PatternArgInt[3] = 1;
+    Bullet& b = PlaceSweeper(0, 44);
+    b.RealArg[3] = 0.07;
+    b.Age = 60;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 0.07);
+    struct Case {
+        int state, next;
+    } cases[] = {{-2, 3}, {-1, 1}};
+    for (const Case& c : cases) {
+        Start(0);
+        PatternArgInt[3] = 1;
+        Bullet& w = PlaceSweeper(c.state, 44);
+        w.RealArg[0] = 0.5;
+        w.RealArg[1] = 7;
+        w.Age = 59;
+        RunBulletFrames();
+        EXPECT_TRUE(Children().empty()) << "waiting states shed nothing";
+        EXPECT_DOUBLE_EQ(w.RealArg[0], 0.5);
+        RunBulletFrames();
+        EXPECT_EQ(w.IntArg[2], c.next);
+        EXPECT_EQ(w.Age, 1);
+        EXPECT_DOUBLE_EQ(w.RealArg[1], 0);
+        EXPECT_TRUE(Children().empty());
+    }
+}
+
+TEST(BulletPattern055, AnEmissionIntervalOfZeroOrAPaletteOutsideTheWordsShedsNothing) {
+    Start(0);
+    PlaceSweeper(1, 100);
+    RunBulletFrames(10);
+    EXPECT_TRUE(Children().empty());
+    Start(0);
+    PatternArgInt[3] = 1;
+    Bullet& b = PlaceSweeper(1, 100);
+    b.IntArg[1] = 7;
+    RunBulletFrames(10);
+    EXPECT_TRUE(Children().empty());
+}
+
+// ---- 057 -------------------------------------------------------------------------------
+
+TEST(BulletPattern057, DropsAChildThatCirclesTheCentreFromWhereItWasDropped) {
+    Start(0);
+    PatternArgInt[3] = 18;
+    Bullet& b = PlaceBullet(Emitter, 57, 282, 224, 3.5, 2.7);
+    b.IntArg[0] = 1;
+    b.IntArg[1] = 1;
+    RunBulletFrames();
+    std::vector<int> kids = Children();
+    ASSERT_EQ(kids.size(), 1u);
+    const Bullet& k = Bullets[kids[0]];
+    EXPECT_GE(kids[0], 2000);
+    EXPECT_EQ(k.Kind, 21);
+    EXPECT_EQ(k.Red, 255);
+    EXPECT_EQ(k.Pattern, 58);
+    EXPECT_EQ(k.NoCollision, 0);
+    EXPECT_DOUBLE_EQ(k.X, 282);
+    EXPECT_DOUBLE_EQ(k.Y, 224);
+    EXPECT_DOUBLE_EQ(k.RealArg[0], 0);
+    EXPECT_DOUBLE_EQ(k.RealArg[1], 90);
+    EXPECT_EQ(k.IntArg[1], 1);
+    EXPECT_DOUBLE_EQ(b.X, 285.5);
+    EXPECT_DOUBLE_EQ(b.Y, 226.7);
+    RunBulletFrames(17);
+    EXPECT_EQ(Children().size(), 1u);
+    RunBulletFrames();
+    EXPECT_EQ(Children().size(), 2u);
+}
+
+TEST(BulletPattern057, WrapsBouncesOrSlidesByItsMode) {
+    struct Case {
+        int mode;
+        double x, y, vx, vy;
+        double ex, ey, evx, evy;
+    } cases[] = {
+        {0, -114, -84, -4.05, -1.7, -118.05 + 614, -85.7 + 618, -4.05, -1.7},
+        {0, 498, 532, 4.05, 1.7, 502.05, 533.7, 4.05, 1.7},  // right and bottom never wrap
+        {1, -113, 100, -3.5, 2.7, -116.5 + 0.1, 102.7, 3.5, 2.7},
+        {1, 497, 531, 3.5, 2.7, 500.5 - 0.1, 533.7 - 0.1, -3.5, -2.7},
+        {1, 100, -84, 3.5, -2.7, 103.5, -86.7 + 0.1, 3.5, 2.7},
+        {2, 497, 224, 5.51, 3, 502.51 - 0.1, 224, -5.51, 3},
+    };
+    for (const Case& c : cases) {
+        Start(0);
+        Bullet& b = PlaceBullet(Emitter, 57, c.x, c.y, c.vx, c.vy);
+        b.IntArg[0] = c.mode;
+        RunBulletFrames();
+        SCOPED_TRACE(testing::Message() << c.mode << " from " << c.x << ", " << c.y);
+        EXPECT_DOUBLE_EQ(b.X, c.ex);
+        EXPECT_DOUBLE_EQ(b.Y, c.ey);
+        EXPECT_DOUBLE_EQ(b.Vx, c.evx);
+        EXPECT_DOUBLE_EQ(b.Vy, c.evy);
+    }
+}
+
+// ---- 058 -------------------------------------------------------------------------------
+
+TEST(BulletPattern058, CirclesTheCentreAtTheSharedSpeedItsSlotNames) {
+    Start(0);
+    PatternArgReal[1] = 0.01;
+    PatternArgReal[3] = -0.02;
+    Bullet& a = PlaceBullet(40, 58, 0, 0);
+    a.IntArg[1] = 1;
+    a.RealArg[0] = 0.3;
+    a.RealArg[1] = 100;
+    Bullet& b = PlaceBullet(41, 58, 0, 0);
+    b.IntArg[1] = 3;
+    b.RealArg[0] = 0.3;
+    b.RealArg[1] = 100;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(a.X, 192 + 100 * std::cos(0.3));
+    EXPECT_DOUBLE_EQ(a.Y, 224 + 100 * std::sin(0.3));
+    EXPECT_DOUBLE_EQ(a.RealArg[0], 0.31);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.28);
+    PatternArgReal[1] = 0.05;  // read live
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(a.RealArg[0], 0.36);
+}
+
+TEST(BulletPattern058, ANegativeSlotTurnsTwiceAsFastWithAWobblingRadius) {
+    Start(0);
+    PatternArgReal[0] = 0.004;
+    Bullet& b = PlaceBullet(40, 58, 0, 0);
+    b.IntArg[1] = -1;
+    b.RealArg[0] = 1.0;
+    b.RealArg[1] = 48;
+    b.RealArg[2] = Pi;
+    RunBulletFrames();
+    double r = 48 + 32 * std::cos(Pi);
+    EXPECT_DOUBLE_EQ(b.X, 192 + r * std::cos(1.0));
+    EXPECT_DOUBLE_EQ(b.Y, 224 + r * std::sin(1.0));
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 1.008);
+    EXPECT_DOUBLE_EQ(b.RealArg[2], Pi + 0.015);
+    // A slot outside the shared words turns it by nothing.
+    Bullet& c = PlaceBullet(41, 58, 0, 0);
+    c.IntArg[1] = -99;
+    c.RealArg[0] = 1.0;
+    Bullet& d = PlaceBullet(42, 58, 0, 0);
+    d.IntArg[1] = 40;
+    d.RealArg[0] = 1.0;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.RealArg[0], 1.0);
+    EXPECT_DOUBLE_EQ(d.RealArg[0], 1.0);
+}
+
+TEST(BulletPattern058, IsErasedAtAge700EvenThoughCancelProof) {
+    Start(0);
+    Bullet& b = PlaceBullet(40, 58, 0, 0);
+    b.CancelProof = 1;
+    b.RealArg[1] = 50;
+    b.Age = 699;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 3) << "the vanish animation of an erase";
 }

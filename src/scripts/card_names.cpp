@@ -43,6 +43,36 @@ constexpr CardNameEntry CardNames[] = {
     {24, "渦符「遅刻を許さぬ大渦」"},
     {25, "渦符「一秒も狂わぬ大渦」"},
     {26, "渦符「一秒も狂わぬ大渦」"},
+    // Mizukagami Utsuro's sweepers running up and down the mirror of the surface.
+    {43, "鏡符「浮き沈みする水面」"},
+    {44, "鏡符「浮き沈みする水面」"},
+    {45, "鏡符「逆さまの水平線」"},
+    {46, "鏡符「逆さまの水平線」"},
+    // Her drifters and the ring of reflected moons about the centre.
+    {47, "映符「巡る水底の月」"},
+    {48, "映符「巡る水底の月」"},
+    {49, "映符「水底に散る二つの月」"},
+    {50, "映符「水底に散る二つの月」"},
+    // The wandering buoys that fire in her borrowed colours.
+    {51, "澪符「迷い込む浮標」"},
+    {52, "澪符「迷い込む浮標」"},
+    {53, "澪符「行き先を映す浮標」"},
+    {54, "澪符「行き先を映す浮標」"},
+    // Her last card mirrors whoever meets her: rings about the player,
+    {55, "写符「あなたを囲む赤い輪」"},
+    {56, "写符「あなたを囲む赤い輪」"},
+    {57, "写符「二重に燃える輪舞」"},
+    {58, "写符「逃げ場なき鏡の輪」"},
+    // a turning kaleidoscope of six colours,
+    {59, "写符「回る六色の万華鏡」"},
+    {60, "写符「回る六色の万華鏡」"},
+    {61, "写符「底まで巡る万華鏡」"},
+    {62, "写符「砕けない万華鏡」"},
+    // or the beating heart of the deep water.
+    {63, "写符「脈打つ水の心臓」"},
+    {64, "写符「脈打つ水の心臓」"},
+    {65, "写符「ふたつの鼓動」"},
+    {66, "写符「深淵の三重鼓動」"},
 };
 
 }  // namespace

@@ -5,10 +5,6 @@ void Stage2RoadA() {}
 void Stage2MidBoss() {}
 void Stage2RoadB() {}
 void Stage2Boss() {}
-void Stage3RoadA() {}
-void Stage3MidBoss() {}
-void Stage3RoadB() {}
-void Stage3Boss() {}
 void Stage4RoadA() {}
 void Stage4MidBoss() {}
 void Stage4RoadB() {}

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/main_loop.h"
 #include "core/player.h"
@@ -38,6 +39,8 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
 
     testsupport::Dice dice{12345};
     bool seen[103] = {};
+    bool stagePlayed[8] = {};  // a frame of play ran in the stage
+    bool rankPlayed[6] = {};
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once; an episode ends when the
     // title's last item quits.
@@ -71,6 +74,10 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
             SCOPED_TRACE(testing::Message() << "episode " << episode << " pass " << pass);
             ASSERT_TRUE(KnownGameState(GameState)) << GameState;
             seen[GameState] = true;
+            if (GameState == 100 && PlayState == 0 && InRange(Stage, 8) && InRange(Rank, 6)) {
+                stagePlayed[Stage] = true;
+                rankPlayed[Rank] = true;
+            }
             if (result == -1) {
                 ASSERT_EQ(stateBefore, 10);  // only the title quits
                 break;
@@ -79,6 +86,10 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     }
     // The dice reached play and every screen that leads to it.
     for (int state : {10, 11, 12, 13, 17, 99, 100}) EXPECT_TRUE(seen[state]) << state;
+    // Stage 3 was played, and the Ranks of the Extra stage and the Omniverse battle too.
+    EXPECT_TRUE(stagePlayed[3]);
+    EXPECT_TRUE(rankPlayed[4]);
+    EXPECT_TRUE(rankPlayed[5]);
 }
 
 }  // namespace

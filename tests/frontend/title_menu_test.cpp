@@ -206,7 +206,10 @@ TEST_F(TitleMenuTest, SubScreenGoesBackToTheTitleWithTheMusicPlayingOn) {
     Passes(20);
     ASSERT_EQ(GameState, 14);
     fakekit::ClearSoundCalls();
-    Pass({Bomb});
+    Pass({Bomb});  // the music room leaves 20 passes later
+    Passes(19);
+    EXPECT_EQ(GameState, 14);
+    Pass();
     EXPECT_EQ(GameState, 10);
     EXPECT_EQ(CurrentBgm, 0);
     for (const auto& call : fakekit::SoundCalls()) EXPECT_NE(call.sound, BgmHandle);

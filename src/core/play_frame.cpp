@@ -14,10 +14,10 @@
 #include "presentation/spell_timer.h"
 #include "presentation/stage_title.h"
 
-void RunPlayFrame() {
+int UpdatePlayFrame() {
     // While the pause, continue or game-over menus are open they own the frame and nothing
     // of the field moves.
-    if (UpdatePauseMenu() != 0) return;
+    if (UpdatePauseMenu() != 0) return 0;
     UpdatePlayerState();
     MovePlayer();
     UpdatePlayerWeapons();
@@ -30,6 +30,14 @@ void RunPlayFrame() {
     UpdateItems();
     UpdateStageTitle();
     UpdateStageBackground();
+    return 1;
+}
+
+void DrawPlayFrame() {
     DrawPlayScreen();
     StageFrame += 1;
+}
+
+void RunPlayFrame() {
+    if (UpdatePlayFrame() != 0) DrawPlayFrame();
 }

@@ -1,0 +1,239 @@
+// Every built stage played through over the real kit, offscreen, with the stand-in assets:
+// a practice run of the stage with Matchless on and a fixed input script, from its first
+// frame until the practice ends. Each frame is timed in two parts:
+//   logic  the pass's input step and the play frame's update steps (the stage script,
+//          enemies, bullets, collisions, items, effects, background) and the sound requests
+//   draw   DrawPlayScreen, the captions, the flip, and the wait until the frame is drawn
+// and the benchmark reports, per stage, the mean, 99th percentile and worst of each, the
+// worst whole frame, how many frames took longer than a 60 Hz slot (16.7 ms), and how many
+// bullets were live in the worst frame. No frame waits for its slot: the run goes as fast
+// as the machine allows.
+//
+// The run plays in a scratch folder that links to the stand-in set's pictures, sounds and
+// music, so the save files the game writes at the end of each card land there.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/assets.h"
+#include "core/bullets.h"
+#include "core/frame.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/main_loop.h"
+#include "core/save_data.h"
+#include "core/sound.h"
+#include "frontend/frontend.h"
+#include "platform/kit.h"
+#include "platform/kit_testing.h"
+#include "standin_kit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- input scripts -------------------------------------------------------------------
+
+// The keys a script holds down on one frame of the run.
+struct HeldKeys {
+    bool left = false, right = false, up = false, down = false;
+    bool shot = false, bomb = false, slow = false;
+};
+
+// Shot held all the way (let go every other frame while a conversation is up, so each line
+// is moved on), the player sweeping left, resting, right, resting, four seconds a round, so
+// that it passes under bosses and road enemies alike.
+HeldKeys ShootAndSweep(int frame) {
+    HeldKeys keys;
+    if (ConversationLine != 0) {
+        keys.shot = frame % 2 == 0;
+        return keys;
+    }
+    keys.shot = true;
+    int phase = frame % 240;
+    keys.left = phase < 60;
+    keys.right = phase >= 120 && phase < 180;
+    return keys;
+}
+
+// ---- the stages ----------------------------------------------------------------------
+
+struct StageRun {
+    int stage;
+    int rank;
+    int matchless;             // Config[0]: the player cannot be hit
+    HeldKeys (*script)(int frame);
+    int maxFrames;             // the run is cut off here if the practice has not ended
+};
+
+// Every built stage. A stage joins the benchmark by adding its row here: its number, the
+// Rank and Matchless setting it is played at (Rank 3 with Matchless on, so the run cannot be
+// lost and reaches its last card) and the input script that plays it.
+const StageRun StageRuns[] = {
+    {0, 3, 1, ShootAndSweep, 30000},
+};
+
+// ---- the kit and the keyboard --------------------------------------------------------
+
+// The SDL key behind each of the script's keys.
+void PressKey(SDL_Scancode code, bool down) {
+    SDL_Event e = {};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = code;
+    SDL_PushEvent(&e);
+}
+
+// Pushes key events for whatever changed since the last frame; they are read by the next
+// pass's window-message step, as a player's presses would be.
+void SendKeys(const HeldKeys& now, HeldKeys& before) {
+    const struct {
+        bool HeldKeys::*key;
+        SDL_Scancode code;
+    } map[] = {
+        {&HeldKeys::left, SDL_SCANCODE_LEFT}, {&HeldKeys::right, SDL_SCANCODE_RIGHT},
+        {&HeldKeys::up, SDL_SCANCODE_UP},     {&HeldKeys::down, SDL_SCANCODE_DOWN},
+        {&HeldKeys::shot, SDL_SCANCODE_Z},    {&HeldKeys::bomb, SDL_SCANCODE_X},
+        {&HeldKeys::slow, SDL_SCANCODE_LSHIFT},
+    };
+    for (const auto& m : map)
+        if (now.*m.key != before.*m.key) PressKey(m.code, now.*m.key);
+    before = now;
+}
+
+// A scratch folder whose dat/ and bgm/ are the stand-in set's.
+std::string ScratchFolder(const std::string& set) {
+    fs::path folder = fs::temp_directory_path() / ("lattice-stage-bench-" + std::to_string(getpid()));
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    for (const char* name : {"dat", "bgm"}) fs::create_directory_symlink(fs::path(set) / name, folder / name, ec);
+    return folder.string();
+}
+
+bool StartKit() {
+    std::string set = benchkit::StandinFolder();
+    if (set.empty()) return false;
+    if (!benchkit::StartKitIn(ScratchFolder(set))) return false;
+    LoadAssets(1);
+    FillRandomTable();
+    InitDefaults();
+    for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
+    return true;
+}
+
+void RemoveScratchFolder() {
+    std::error_code ec;
+    fs::path folder = fs::current_path(ec);
+    if (!ec && folder.filename().string().rfind("lattice-stage-bench-", 0) == 0) fs::remove_all(folder, ec);
+}
+
+// ---- figures -------------------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / double(v.size());
+}
+
+// The value that 99% of the frames stay at or under.
+double Percentile99(std::vector<double> v) {
+    if (v.empty()) return 0;
+    size_t at = (v.size() * 99 + 99) / 100 - 1;
+    std::nth_element(v.begin(), v.begin() + long(at), v.end());
+    return v[at];
+}
+
+int LiveBullets() {
+    int n = 0;
+    for (const Bullet& b : Bullets) n += b.State != 0;
+    return n;
+}
+
+void BM_StageFrames(benchmark::State& state, const StageRun& run) {
+    static const bool started = StartKit();
+    if (!started) {
+        state.SkipWithError("the kit or the stand-in set is missing");
+        return;
+    }
+    std::vector<double> logic, draw;
+    int worstBullets = 0;
+    double worstFrame = -1;
+    for (auto _ : state) {
+        logic.clear();
+        draw.clear();
+        HeldKeys held;
+        SendKeys(HeldKeys{}, held);
+        Rank = run.rank;
+        Config[0] = run.matchless;
+        PracticeMode = 1;
+        Stage = run.stage;
+        GameState = 99;
+        RunPass();  // the run starts; its first frame of play is the next pass
+        unsigned pixel = 0;
+        Clock::duration total{};
+        for (int frame = 0; frame < run.maxFrames; ++frame) {
+            if (GameState != 100 || PlayState != 0 || Stage != run.stage) break;
+            SendKeys(run.script(frame), held);
+            auto t0 = Clock::now();
+            if (BeginFrame() != 0) break;
+            ClearSoundRequests();
+            int drawn = UpdatePlayFrame();
+            FlushSoundEffects();
+            auto t1 = Clock::now();
+            if (drawn) DrawPlayFrame();
+            DrawTitleCaption(534, 2);
+            FlipScreen();
+            ReadBackScreenPixel(0, 0, &pixel);  // waits until the frame is drawn
+            auto t2 = Clock::now();
+            logic.push_back(Ms(t1 - t0));
+            draw.push_back(Ms(t2 - t1));
+            total += t2 - t0;
+            if (Ms(t2 - t0) > worstFrame) {
+                worstFrame = Ms(t2 - t0);
+                worstBullets = LiveBullets();
+            }
+        }
+        SendKeys(HeldKeys{}, held);
+        state.SetIterationTime(std::chrono::duration<double>(total).count());
+    }
+    int over = 0;
+    for (size_t i = 0; i < logic.size(); ++i) over += logic[i] + draw[i] > 1000.0 / 60.0;
+    state.counters["frames"] = double(logic.size());
+    state.counters["logic_mean_ms"] = Mean(logic);
+    state.counters["logic_p99_ms"] = Percentile99(logic);
+    state.counters["logic_max_ms"] = logic.empty() ? 0 : *std::max_element(logic.begin(), logic.end());
+    state.counters["draw_mean_ms"] = Mean(draw);
+    state.counters["draw_p99_ms"] = Percentile99(draw);
+    state.counters["draw_max_ms"] = draw.empty() ? 0 : *std::max_element(draw.begin(), draw.end());
+    state.counters["frame_max_ms"] = worstFrame;
+    state.counters["over_16.7ms"] = over;
+    state.counters["bullets_at_worst"] = worstBullets;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const StageRun& run : StageRuns)
+        benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage)).c_str(),
+                                     BM_StageFrames, run)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kSecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    EndKit();
+    RemoveScratchFolder();
+    return 0;
+}

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/missing_assets.h"
 #include "core/sound.h"
 #include "platform/kit.h"
 
@@ -152,7 +153,9 @@ const FontSpec FontSpecs[16] = {
 };
 
 void LoadImage(int* handle, const char* path) {
-    if (path) *handle = LoadImageFile(path, 0);
+    if (!path) return;
+    CountAssetFile(path);
+    *handle = LoadImageFile(path, 0);
 }
 
 __attribute__((format(printf, 2, 3))) void LoadImageNamed(int* handle, const char* format,
@@ -162,7 +165,13 @@ __attribute__((format(printf, 2, 3))) void LoadImageNamed(int* handle, const cha
     va_start(args, format);
     std::vsnprintf(path, sizeof path, format, args);
     va_end(args);
-    *handle = LoadImageFile(path, 0);
+    LoadImage(handle, path);
+}
+
+void LoadGrid(const char* path, int cells, int across, int down, int width, int height,
+              int* table) {
+    CountAssetFile(path);
+    LoadImageGrid(path, cells, across, down, width, height, table, 0);
 }
 
 void LoadPictures() {
@@ -174,7 +183,7 @@ void LoadPictures() {
     for (int c = 0; c < 3; c++) {
         char path[64];
         std::snprintf(path, sizeof path, "dat/img/char/p%d.png", c);
-        LoadImageGrid(path, 12, 4, 3, 48, 48, PlayerSpriteImages[c], 0);
+        LoadGrid(path, 12, 4, 3, 48, 48, PlayerSpriteImages[c]);
     }
     for (int c = 0; c < 3; c++) LoadImageNamed(&MainShotImages[c], "dat/img/shot/main%d.png", c);
     for (int i = 0; i < 9; i++) LoadImage(&ShotImages[i], ShotFiles[i]);
@@ -185,8 +194,7 @@ void LoadPictures() {
             LoadImageNamed(&EnemyImages[i][j], "dat/img/enemy/q%d%d.png", i, j);
     for (int row = 0; row < 9; row++) {
         const GridFile& g = BossSheetFiles[row];
-        LoadImageGrid(g.path, g.cells, g.across, g.down, g.width, g.height, BossSheetImages[row],
-                      0);
+        LoadGrid(g.path, g.cells, g.across, g.down, g.width, g.height, BossSheetImages[row]);
     }
     for (int boss = 0; boss < 8; boss++)
         for (int e = 0; e < BossPortraitCounts[boss]; e++)
@@ -209,12 +217,17 @@ void LoadPictures() {
 }  // namespace
 
 // No result is checked: a missing file leaves -1 in its slot, which every kit operation
-// ignores, so the game runs on without that picture, sound or font.
+// ignores, so the game runs on without that picture, sound or font. The missing files are
+// summed up in one line at the end.
 void LoadAssets(int withSounds) {
+    BeginAssetCount();
     LoadPictures();
     if (withSounds != 0)
-        for (const SoundFile& file : SoundFiles)
+        for (const SoundFile& file : SoundFiles) {
+            CountAssetFile(file.path);
             SoundHandles[file.number] = LoadSoundFile(file.path, 3, -1);
+        }
+    ReportMissingAssets();
     for (int i = 0; i < 16; i++) {
         const FontSpec& f = FontSpecs[i];
         FontHandles[i] = CreateFontToHandle(f.face, f.size, f.thickness, f.type, -1, -1, 0, -1);

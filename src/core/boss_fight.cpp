@@ -53,20 +53,11 @@ int SpellsForBoss() {
 
 // The statistics entry (attempts, captures) of the running card; nullptr when the card
 // number or the run settings fall outside the tables.
-int* CardStats() {
-    if (!InRange(PlayerCharacter, SaveCharacters) || !InRange(Weapon, SaveWeapons)) return nullptr;
-    if (Rank == 5) {
-        int card = BossState.SpellNumber - CardModeFirstCard;
-        if (!InRange(card, CardModeCards)) return nullptr;
-        return CardModeSpellStats[PlayerCharacter][Weapon][card];
-    }
-    if (!InRange(BossState.SpellNumber, SpellCardCount)) return nullptr;
-    return SpellStats[PlayerCharacter][Weapon][BossState.SpellNumber];
-}
+int* CardStats() { return CardStatsEntry(Rank, PlayerCharacter, Weapon, BossState.SpellNumber); }
 
 void CountAttempt() {
     int* stats = CardStats();
-    if (stats) stats[0] += 1;
+    if (stats) CountUp(&stats[0]);
     BossState.SpellBannerTimer = SpellBannerFrames;
 }
 
@@ -78,7 +69,7 @@ void ApplyCaptureRule() {
     }
     BossState.SpellCaptured = 1;
     int* stats = CardStats();
-    if (stats) stats[1] += 1;
+    if (stats) CountUp(&stats[1]);
     Player.Score += BossState.SpellBonus;
 }
 

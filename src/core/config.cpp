@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/disk_files.h"
 #include "platform/kit.h"
 
 namespace {
@@ -44,23 +47,33 @@ int Digit(const char* line, int index) {
     return -1;
 }
 
-// The first line's first five characters (fewer when the line is shorter).
+// The first line's first five characters (fewer when the line is shorter). A missing file
+// is created with the defaults; a file that is there but cannot be read is reported and
+// left as it is, and the defaults apply.
 void ReadOrCreate(char line[ConfigLength + 1]) {
     std::memset(line, 0, ConfigLength + 1);
-    if (FILE* file = std::fopen(ConfigFile, "r")) {
-        if (!std::fgets(line, ConfigLength + 1, file)) line[0] = '\0';
-        std::fclose(file);
+    std::vector<unsigned char> bytes;
+    std::string why;
+    switch (ReadGameFile(ConfigFile, ConfigLength, &bytes, &why)) {
+    case GameFileReadOk:
+        for (size_t i = 0; i < bytes.size() && bytes[i] != '\n'; i++) line[i] = char(bytes[i]);
         return;
+    case GameFileUnreadable:
+        std::fprintf(stderr,
+                     "%s cannot be read (%s); using the default display settings and leaving "
+                     "the file as it is\n",
+                     ConfigFile, why.c_str());
+        std::snprintf(line, ConfigLength + 1, "%s", DefaultConfig);
+        return;
+    case GameFileMissing:
+        break;
     }
     std::snprintf(line, ConfigLength + 1, "%s", DefaultConfig);
-    FILE* file = std::fopen(ConfigFile, "w");
-    if (!file) {
-        std::fprintf(stderr, "%s could not be created; using the default display settings\n",
-                     ConfigFile);
-        return;
-    }
-    std::fputs(DefaultConfig, file);
-    std::fclose(file);
+    // Through a temporary file, so that an interrupted start never leaves a broken one.
+    if (!ReplaceGameFile(ConfigFile, reinterpret_cast<const unsigned char*>(DefaultConfig),
+                         ConfigLength, &why))
+        std::fprintf(stderr, "%s could not be created (%s); using the default display settings\n",
+                     ConfigFile, why.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The save arrays, their defaults and checked access to them.
 #include "core/save_data.h"
 
+#include <climits>
+
 #include "core/game_math.h"
 
 const int DefaultKeyBinding[9] = {1, 2, 3, 0, 5, 4, 11, 13, 6};
@@ -44,4 +46,8 @@ int* CardStatsEntry(int rank, int character, int weapon, int card) {
                                              : nullptr;
     }
     return InRange(card, SpellCardCount) ? SpellStats[character][weapon][card] : nullptr;
+}
+
+void CountUp(int* counter) {
+    if (*counter < INT_MAX) *counter += 1;
 }

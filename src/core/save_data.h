@@ -45,13 +45,21 @@ int* CardStatsEntry(int rank, int character, int weapon, int card);
 
 // Each file's arrays get their defaults, then whatever whole values the file holds; a
 // binding outside 0..15 goes back to its default and volumes are kept to 0..100. Then the
-// volumes are applied.
+// volumes are applied. A missing file is a first start; a file that is there but cannot be
+// read (no permission, a read error, a folder or pipe in its place) is reported, played
+// with its defaults and never written over for the rest of the run. A load that finds what
+// the one before it found does not report it again.
 void LoadSaveData();
 // Writes the progress file, then the high-score file. A file is written beside the old one
 // and renamed over it, so a failed write keeps the old file; failures go to stderr.
 void SaveProgress();
 // Writes the two spell-card statistics files.
 void SaveSpellStats();
+// Back to the state of a program that has loaded nothing yet: no file held back, nothing
+// reported.
+void ForgetSaveFileStates();
+// Adds 1 to an attempts or captures counter, which stops at the largest int.
+void CountUp(int* counter);
 void SetBgmVolume(int percent);
 void SetSeVolume(int percent);
 // The stage-clear bonus and, outside practice, the clear flag, the high score and a save.

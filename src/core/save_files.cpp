@@ -1,11 +1,10 @@
 // Reading and writing the five save files.
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "core/disk_files.h"
 #include "core/game_math.h"
 #include "core/save_data.h"
 
@@ -68,49 +67,78 @@ int& ValueAt(const SaveFile& file, int index) {
     }
 }
 
+// What the loads of this run found out about each file.
+struct SaveFileState {
+    // The file is there but could not be read: it is never written over during this run,
+    // so that a passing fault (a permission, a disk error) never costs the player's saves.
+    bool keep;
+    // What the last load said about the file; a load that finds the same says nothing.
+    std::string said;
+};
+SaveFileState FileStates[5];
+
 // Defaults first, so that a short file leaves nothing unset; then every whole value the
-// file holds. A missing file is the normal first start and says nothing.
-void ReadSaveFile(const SaveFile& file) {
+// file holds. A missing file is the normal first start and says nothing. Anything worth
+// saying is added to `said`.
+void ReadSaveFile(int index, std::string* said) {
+    const SaveFile& file = SaveFiles[index];
     file.setDefaults();
-    std::FILE* f = std::fopen(file.name, "rb");
-    if (!f) return;
     int total = ValueCount(file);
-    std::vector<unsigned char> bytes(size_t(total) * 4);
-    size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    int whole = int(got / 4);
+    std::vector<unsigned char> bytes;
+    std::string why;
+    switch (ReadGameFile(file.name, size_t(total) * 4, &bytes, &why)) {
+    case GameFileMissing:
+        return;
+    case GameFileUnreadable:
+        FileStates[index].keep = true;
+        *said += std::string(file.name) + ": cannot be read (" + why +
+                 "); playing with its defaults, and the file is left as it is\n";
+        return;
+    case GameFileReadOk:
+        break;
+    }
+    int whole = int(bytes.size() / 4);
     for (int i = 0; i < whole; i++) {
         const unsigned char* p = &bytes[size_t(i) * 4];
         uint32_t word = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
                         uint32_t(p[3]) << 24;
         ValueAt(file, i) = int32_t(word);
     }
-    if (whole < total)
-        std::fprintf(stderr, "%s: %d of its %d bytes; the rest keeps its defaults\n", file.name,
-                     int(got), total * 4);
+    if (whole < total) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s: %d of its %d bytes; the rest keeps its defaults\n",
+                      file.name, int(bytes.size()), total * 4);
+        *said += line;
+    }
 }
 
 // A binding outside the 16 pad slots would leave that input dead everywhere, even in the
 // menus that could mend it; a volume outside 0..100 would reach the mixer.
-void CheckProgressValues() {
+void CheckProgressValues(std::string* said) {
+    char line[160];
     for (int i = 0; i < 9; i++) {
         if (InRange(KeyBinding[i], 16)) continue;
-        std::fprintf(stderr, "%s: key binding %d holds %d; using pad slot %d\n",
-                     ProgressFileName, i, KeyBinding[i], DefaultKeyBinding[i]);
+        std::snprintf(line, sizeof line, "%s: key binding %d holds %d; using pad slot %d\n",
+                      ProgressFileName, i, KeyBinding[i], DefaultKeyBinding[i]);
+        *said += line;
         KeyBinding[i] = DefaultKeyBinding[i];
     }
     for (int i = 1; i <= 2; i++) {
         int kept = Config[i] < 0 ? 0 : Config[i] > 100 ? 100 : Config[i];
         if (kept == Config[i]) continue;
-        std::fprintf(stderr, "%s: volume %d out of range; using %d\n", ProgressFileName,
-                     Config[i], kept);
+        std::snprintf(line, sizeof line, "%s: volume %d out of range; using %d\n",
+                      ProgressFileName, Config[i], kept);
+        *said += line;
         Config[i] = kept;
     }
 }
 
-// The new contents go to a file beside the old one, which is replaced only once they are
-// complete, so a failed or interrupted write never costs the saves already there.
-void WriteSaveFile(const SaveFile& file) {
+// The new contents replace the old file only once they are complete and on the disk, so a
+// failed or interrupted write never costs the saves already there. A file that could not
+// be read at start-up is not written at all.
+void WriteSaveFile(int index) {
+    if (FileStates[index].keep) return;
+    const SaveFile& file = SaveFiles[index];
     int total = ValueCount(file);
     std::vector<unsigned char> bytes(size_t(total) * 4);
     for (int i = 0; i < total; i++) {
@@ -121,48 +149,38 @@ void WriteSaveFile(const SaveFile& file) {
         p[2] = (word >> 16) & 0xFF;
         p[3] = (word >> 24) & 0xFF;
     }
-    std::string temp = std::string(file.name) + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "%s: cannot save (%s): %s\n", file.name, temp.c_str(),
-                     std::strerror(errno));
-        return;
-    }
-    int error = 0;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() &&
-                   std::fflush(f) == 0;
-    if (!written) error = errno;
-    if (std::fclose(f) != 0 && written) {
-        written = false;
-        error = errno;
-    }
-    if (written) {
-        if (std::rename(temp.c_str(), file.name) == 0) return;
-        error = errno;
-    }
-    std::fprintf(stderr, "%s: cannot save: %s; the old file is kept\n", file.name,
-                 std::strerror(error));
-    std::remove(temp.c_str());
+    std::string why;
+    if (!ReplaceGameFile(file.name, bytes.data(), bytes.size(), &why))
+        std::fprintf(stderr, "%s: cannot save (%s); the old file is kept\n", file.name,
+                     why.c_str());
 }
 
 }  // namespace
 
+// Start-up loads the files twice; what the second load finds again is not said again.
 void LoadSaveData() {
-    for (const SaveFile& file : SaveFiles) {
-        ReadSaveFile(file);
-        if (&file == &SaveFiles[ProgressFile]) CheckProgressValues();
+    for (int index = 0; index < 5; index++) {
+        std::string said;
+        ReadSaveFile(index, &said);
+        if (index == ProgressFile) CheckProgressValues(&said);
+        if (said != FileStates[index].said) std::fputs(said.c_str(), stderr);
+        FileStates[index].said = said;
     }
     SetBgmVolume(Config[1]);
     SetSeVolume(Config[2]);
 }
 
 void SaveProgress() {
-    WriteSaveFile(SaveFiles[ProgressFile]);
-    WriteSaveFile(SaveFiles[HiScoreFile]);
+    WriteSaveFile(ProgressFile);
+    WriteSaveFile(HiScoreFile);
 }
 
 // The Omniverse high scores are only ever read: no screen changes them.
 void SaveSpellStats() {
-    WriteSaveFile(SaveFiles[SpellStatsFile]);
-    WriteSaveFile(SaveFiles[CardModeStatsFile]);
+    WriteSaveFile(SpellStatsFile);
+    WriteSaveFile(CardModeStatsFile);
+}
+
+void ForgetSaveFileStates() {
+    for (SaveFileState& state : FileStates) state = SaveFileState{};
 }

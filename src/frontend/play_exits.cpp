@@ -19,7 +19,7 @@ int OptionCount() { return Player.Power / 100; }
 void CountAttemptIfInCard() {
     if (BossState.PhaseKind != SpellCardPhase) return;
     int* stats = CardStatsEntry(Rank, PlayerCharacter, Weapon, BossState.SpellNumber);
-    if (stats != nullptr) stats[0] += 1;
+    if (stats != nullptr) CountUp(&stats[0]);
 }
 
 void LeavePlayForTitle() {

@@ -106,6 +106,10 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
                        int edgeSize, int italic, int handle);
 // Width and height of a picture (of a grid cell for a cell handle). -1 for a bad handle.
 int GetImageSize(int image, int* width, int* height);
+// 0: a picture or sound file that does not exist fails without a line on stderr (the game
+// sums such files up itself); 1, from the start: every failed load is reported. Files that
+// are there but cannot be read are always reported.
+int SetMissingFileReports(int on);
 
 // ---- drawing -------------------------------------------------------------------------
 

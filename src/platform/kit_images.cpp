@@ -7,9 +7,11 @@
 // texture, for draws with transparency off, is made from the file again on first use, and
 // only for pictures that have transparent pixels at all.
 #include <SDL_image.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -34,6 +36,7 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
 SDL_Surface* LoadPixels(const char* path, bool* hasAlpha) {
     SDL_Surface* raw = IMG_Load(path);
     if (!raw) {
+        if (QuietlyMissing(path)) return nullptr;
         std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
         return nullptr;
     }
@@ -258,9 +261,24 @@ void ReleasePictures() {
     pictures.clear();
 }
 
+namespace {
+bool reportMissingFiles = true;
+}  // namespace
+
+bool QuietlyMissing(const char* path) {
+    if (reportMissingFiles) return false;
+    struct stat info;
+    return stat(path, &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 }  // namespace kit
 
 using namespace kit;
+
+int SetMissingFileReports(int on) {
+    reportMissingFiles = on != 0;
+    return 0;
+}
 
 int LoadImageFile(const char* path, int) {
     if (!path) return -1;

@@ -105,6 +105,9 @@ int AddPicture(const Picture& picture);
 // An ARGB8888 static texture holding these pixels (w x h, tightly packed).
 SDL_Texture* MakeTexture(const Uint32* pixels, int w, int h);
 void ReleasePictures();
+// True when a load of `path` should fail without a line on stderr: the game has asked not
+// to hear about files that are not there (SetMissingFileReports) and this one is not.
+bool QuietlyMissing(const char* path);
 
 // ---- movies (kit_movies.cpp) ----
 // Opens a movie file as a picture handle; -1 when it cannot.

@@ -247,6 +247,7 @@ int LoadSoundFile(const char* path, int, int) {
         sound->chunk = Mix_LoadWAV(path);
     }
     if (!sound->music && !sound->chunk) {
+        if (QuietlyMissing(path)) return -1;
         std::fprintf(stderr, "kit: cannot load sound \"%s\": %s\n", path, Mix_GetError());
         return -1;
     }

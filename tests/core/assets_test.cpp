@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "core/assets.h"
 #include "core/sound.h"
 #include "support/fake_kit.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace {
@@ -174,6 +178,68 @@ TEST_F(AssetLoading, AMissingFileLeavesMinusOneAndTheRestStillLoads) {
     EXPECT_EQ(fakekit::PathOf(BulletImages[3][0]), "dat/img/tama/tama3_0.bmp");
     EXPECT_EQ(fakekit::Loads().size(),
               ExpectedPictureLoads().size() + ExpectedSoundLoads().size() + 16);
+}
+
+// The missing files are summed up in one line, naming the first five, while the kit is
+// asked to stay quiet about each of them.
+TEST(MissingAssets, ASummaryLineForAnEmptyFolder) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    std::string folder = std::filesystem::current_path().string();
+    const struct {
+        int withSounds;
+        int files;
+    } cases[] = {{1, 201 + 15}, {0, 201}};
+    for (const auto& c : cases) {
+        fakekit::Reset();
+        testing::internal::CaptureStderr();
+        LoadAssets(c.withSounds);
+        std::string errors = testing::internal::GetCapturedStderr();
+        std::string summary = std::to_string(c.files) + " of " + std::to_string(c.files) +
+                              " asset files missing in " + folder +
+                              ": dat/img/board/frame00.png, dat/img/board/frame01.png, "
+                              "dat/img/board/frame02.png, dat/img/board/frame03.png, "
+                              "dat/img/char/atari.png and " + std::to_string(c.files - 5) +
+                              " more\n";
+        ASSERT_EQ(errors.substr(0, summary.size()), summary);
+        // Then one line on where the assets come from.
+        std::string hint = errors.substr(summary.size());
+        EXPECT_EQ(std::count(hint.begin(), hint.end(), '\n'), 1) << hint;
+        EXPECT_NE(hint.find("no dat/ folder in " + folder), std::string::npos) << hint;
+        EXPECT_NE(hint.find("scripts/play"), std::string::npos) << hint;
+        EXPECT_NE(hint.find("build/standin-assets FOLDER"), std::string::npos) << hint;
+        EXPECT_EQ(fakekit::QuietFileLoads(), c.files);
+        EXPECT_EQ(fakekit::MissingFileReports(), 1);
+    }
+}
+
+TEST(MissingAssets, OneMissingPictureIsNamedAndACompleteSetSaysNothing) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    std::string folder = std::filesystem::current_path().string();
+    // Every file the loader asks for, as an empty file: only being there counts.
+    for (const std::string& load : Join({ExpectedPictureLoads(), ExpectedSoundLoads()})) {
+        std::filesystem::path path = load.substr(load.find(':') + 1);
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream created(path);
+    }
+    const struct {
+        const char* removed;
+        std::string said;
+    } cases[] = {
+        {nullptr, ""},
+        {"dat/img/enemy/red.png",
+         "1 of 216 asset files missing in " + folder + ": dat/img/enemy/red.png\n"},
+        {"dat/se/tame.wav", "2 of 216 asset files missing in " + folder +
+                                ": dat/img/enemy/red.png, dat/se/tame.wav\n"},
+    };
+    for (const auto& c : cases) {
+        if (c.removed) std::filesystem::remove(c.removed);
+        fakekit::Reset();
+        testing::internal::CaptureStderr();
+        LoadAssets(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+    }
 }
 
 }  // namespace

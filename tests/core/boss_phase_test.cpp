@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -266,6 +267,30 @@ TEST_F(PhaseEnd, CardModeStatisticsOnRank5) {
     EXPECT_EQ(CardModeSpellStats[2][1][7][0], 1);
     EXPECT_EQ(CardModeSpellStats[2][1][7][1], 1);
     EXPECT_EQ(SpellStats[2][1][160 - 1][0], 0);
+}
+
+// The attempts and captures counters stop at the largest int instead of running over.
+TEST_F(PhaseEnd, CountersStopAtTheLargestInt) {
+    const struct {
+        int rank, card, before, after;
+    } cases[] = {
+        {0, 12, INT_MAX, INT_MAX}, {0, 12, INT_MAX - 1, INT_MAX}, {0, 12, 41, 42},
+        {5, 160, INT_MAX, INT_MAX}, {5, 160, INT_MAX - 1, INT_MAX},
+    };
+    for (const auto& c : cases) {
+        SetUpBoss();
+        Rank = c.rank;
+        BeginBossPhase(1, 30, 100, c.card);
+        int* stats = c.rank == 5 ? CardModeSpellStats[0][0][c.card - 153]
+                                 : SpellStats[0][0][c.card];
+        stats[0] = c.before;
+        stats[1] = c.before;
+        EndBossPhase(0);  // captured: both counters go up
+        EXPECT_EQ(stats[0], c.after) << c.rank << " " << c.before;
+        EXPECT_EQ(stats[1], c.after) << c.rank << " " << c.before;
+        stats[0] = 0;
+        stats[1] = 0;
+    }
 }
 
 TEST_F(PhaseEnd, ACardNumberOutsideTheTablesCountsNothing) {

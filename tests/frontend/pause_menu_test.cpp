@@ -2,6 +2,8 @@
 // way back to the title and the restart, and the attempt counted when leaving during a card.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -174,6 +176,21 @@ TEST_F(PauseMenuTest, LeavingDuringASpellCardCountsAnAttempt) {
         EXPECT_EQ(stats[0], c.attempts) << c.rank << " " << c.phaseKind << " " << c.pauseItem;
         EXPECT_EQ(stats[1], 0);
     }
+}
+
+TEST_F(PauseMenuTest, AnAttemptsCounterAtTheLargestIntStaysThere) {
+    PlayerCharacter = 1;
+    Weapon = 2;
+    StartRun(2, 0);
+    BossState.PhaseKind = 2;
+    BossState.SpellNumber = 42;
+    SpellStats[1][2][42][0] = INT_MAX;
+    OpenPause();
+    PauseCursor = 1;
+    Pass({Shot});
+    Passes(20);
+    EXPECT_EQ(SpellStats[1][2][42][0], INT_MAX);
+    SpellStats[1][2][42][0] = 0;
 }
 
 TEST_F(PauseMenuTest, StatesOutsideTheMenusLeaveTheFrameToPlay) {

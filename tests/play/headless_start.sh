@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game started offscreen in an empty folder: it writes config.txt with the default
-# display settings, is still running three seconds later, and ends cleanly (exit code 0)
-# when its window is closed. SDL turns SIGTERM into the same quit event as a window close.
+# display settings, says in one line that its asset files are missing and where a set comes
+# from (not a line per file), is still running three seconds later, and ends cleanly (exit
+# code 0) when its window is closed. SDL turns SIGTERM into the same quit event as a window
+# close.
 # Usage: headless_start.sh <game binary> <build dir>
 set -uo pipefail
 game=$1
@@ -18,6 +20,14 @@ if ! kill -0 "$pid" 2>/dev/null; then
     cat stderr.log
     exit 1
 fi
+
+# The loading pass may take a while on a busy machine; its summary marks its end.
+summary="216 of 216 asset files missing in $(pwd -P): dat/img/board/frame00.png,"
+for _ in $(seq 300); do
+    grep -qF "$summary" stderr.log && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
 
 kill -TERM "$pid"
 for _ in $(seq 100); do
@@ -42,5 +52,15 @@ if [ "$(od -An -c config.txt 2>/dev/null | tr -d ' \n')" != "00100" ]; then
     od -c config.txt 2>&1
     status=1
 fi
-[ "$status" -eq 0 ] && echo "ok: config.txt created, ran three seconds, closed with exit code 0"
+if ! grep -qF "$summary" stderr.log || ! grep -qF "scripts/play" stderr.log; then
+    echo "FAIL: no summary of the missing assets (\"$summary ...\") with where they come from"
+    cat stderr.log
+    status=1
+fi
+if grep -qF 'cannot load picture "dat/img/board/' stderr.log; then
+    echo "FAIL: the start-up pictures are reported one by one besides the summary"
+    status=1
+fi
+[ "$status" -eq 0 ] &&
+    echo "ok: config.txt created, missing assets summed up, ran three seconds, closed with exit code 0"
 exit "$status"

@@ -32,6 +32,8 @@ struct State {
     int nextHandle = 1;
     int soundLoadMode = 0;
     std::vector<int> soundLoadModes;
+    int missingFileReports = 1;
+    int quietFileLoads = 0;
 
     std::set<int> heldKeys;
     int heldPad = 0;
@@ -138,6 +140,8 @@ std::string PathOf(int handle) {
     return it == S().handles.end() ? "" : it->second.path;
 }
 void FailLoadsContaining(const std::string& part) { S().failParts.push_back(part); }
+int MissingFileReports() { return S().missingFileReports; }
+int QuietFileLoads() { return S().quietFileLoads; }
 void SetImageSize(const std::string& path, int width, int height) {
     S().sizes[path] = {width, height};
 }
@@ -290,6 +294,7 @@ int SetSoundLoadMode(int mode) { S().soundLoadMode = mode; return 0; }
 int LoadSoundFile(const char* path, int, int) {
     std::string p = path ? path : "";
     S().loads.push_back("sound:" + p);
+    if (!S().missingFileReports) S().quietFileLoads++;
     S().soundLoadModes.push_back(S().soundLoadMode);
     S().soundLoadMode = 0;
     if (fakekit::Fails(p)) return -1;
@@ -333,6 +338,7 @@ int SetSoundVolume(int volume, int sound) {
 int LoadImageFile(const char* path, int) {
     std::string p = path ? path : "";
     S().loads.push_back("image:" + p);
+    if (!S().missingFileReports) S().quietFileLoads++;
     if (fakekit::Fails(p)) return -1;
     fakekit::Handle h;
     h.path = p;
@@ -349,6 +355,7 @@ int LoadImageGrid(const char* path, int cells, int, int, int cellWidth, int cell
                   int* table, int) {
     std::string p = path ? path : "";
     S().loads.push_back("grid:" + p);
+    if (!S().missingFileReports) S().quietFileLoads++;
     if (fakekit::Fails(p)) {
         for (int i = 0; i < cells; i++) table[i] = -1;
         return -1;
@@ -371,6 +378,10 @@ int CreateFontToHandle(const char* face, int size, int, int, int, int, int, int)
     h.font = true;
     h.fontSize = size;
     return fakekit::NewHandle(h);
+}
+int SetMissingFileReports(int on) {
+    S().missingFileReports = on != 0 ? 1 : 0;
+    return 0;
 }
 int GetImageSize(int image, int* width, int* height) {
     if (!fakekit::LiveImage(image)) return -1;

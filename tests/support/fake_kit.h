@@ -59,6 +59,10 @@ const std::vector<std::string>& Loads();
 std::string PathOf(int handle);
 // Loads whose path contains one of these substrings fail with -1.
 void FailLoadsContaining(const std::string& part);
+// What SetMissingFileReports last set (1 at the start), and how many picture, grid and
+// sound loads were asked for while it was 0.
+int MissingFileReports();
+int QuietFileLoads();
 // Size reported for pictures loaded from this path (default 32x32; grid cells report the
 // cell size given to LoadImageGrid).
 void SetImageSize(const std::string& path, int width, int height);

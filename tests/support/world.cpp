@@ -38,6 +38,7 @@ void Zero(T& object) {
 
 void ResetWorld() {
     fakekit::Reset();
+    ForgetSaveFileStates();
 
     GameState = 0;
     PlayState = 0;

@@ -1,0 +1,250 @@
+// Saves and settings that are there but cannot be read survive a whole run untouched.
+// Each case plays a run's file traffic in a child process on the real file system: the
+// start-up reads (config.txt, then the save files twice), a change to every save array,
+// then both saves. When the tests run as root the child drops to an ordinary user, so that
+// file permissions mean what they mean for a player.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "core/config.h"
+#include "core/save_data.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+
+namespace {
+
+using testsupport::FileExists;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+// `count` little-endian 32-bit words, each `value`.
+std::string Words(int count, int32_t value) {
+    std::string s;
+    for (int i = 0; i < count; i++)
+        for (int b = 0; b < 4; b++) s.push_back(char((uint32_t(value) >> (8 * b)) & 0xFF));
+    return s;
+}
+
+// The five save files and their sizes in values.
+struct SaveFileSize {
+    const char* name;
+    int values;
+};
+constexpr SaveFileSize SaveFileSizes[] = {
+    {"ob_sorimbado01.dat", 9 + 5 + 315},
+    {"ob_sorimbado_score00.dat", 45},
+    {"ob_sorimbado_score10.dat", 360},
+    {"ob_sorimbado_spell01.dat", 2880},
+    {"ob_sorimbado_spell10.dat", 720},
+};
+// Every value of the player's profile is 5 (a valid binding and volume, too).
+constexpr int32_t ProfileValue = 5;
+constexpr const char* ConfigText = "13511";
+
+enum Damage {
+    NoReadPermission,  // mode 0000
+    WriteOnly,         // mode 0200
+    FolderInPlace,
+    FifoInPlace,
+    EmptyFile,
+};
+
+struct DamageCase {
+    const char* name;
+    const char* file;
+    Damage damage;
+    const char* reason;  // a part of the message; nullptr when nothing is to be said
+};
+
+const DamageCase DamageCases[] = {
+    {"UnreadableProgress", "ob_sorimbado01.dat", NoReadPermission, "Permission denied"},
+    {"UnreadableHiScores", "ob_sorimbado_score00.dat", NoReadPermission, "Permission denied"},
+    {"UnreadableSpellStats", "ob_sorimbado_spell01.dat", NoReadPermission, "Permission denied"},
+    {"WriteOnlyCardModeStats", "ob_sorimbado_spell10.dat", WriteOnly, "Permission denied"},
+    {"FolderForProgress", "ob_sorimbado01.dat", FolderInPlace, "folder"},
+    {"FolderForHiScores", "ob_sorimbado_score00.dat", FolderInPlace, "folder"},
+    {"FifoForProgress", "ob_sorimbado01.dat", FifoInPlace, "pipe"},
+    {"FifoForCardHiScores", "ob_sorimbado_score10.dat", FifoInPlace, "pipe"},
+    {"FifoForCardModeStats", "ob_sorimbado_spell10.dat", FifoInPlace, "pipe"},
+    {"WriteOnlyConfig", "config.txt", WriteOnly, "Permission denied"},
+    {"UnreadableConfig", "config.txt", NoReadPermission, "Permission denied"},
+    {"EmptyConfig", "config.txt", EmptyFile, nullptr},
+    {"FolderForConfig", "config.txt", FolderInPlace, "folder"},
+    {"FifoForConfig", "config.txt", FifoInPlace, "pipe"},
+};
+
+std::string RegularContents(const char* file, Damage damage) {
+    if (damage == EmptyFile) return "";
+    for (const SaveFileSize& f : SaveFileSizes)
+        if (std::string(file) == f.name) return Words(f.values, ProfileValue);
+    return ConfigText;
+}
+
+mode_t RegularMode(Damage damage) {
+    return damage == NoReadPermission ? 0000 : damage == WriteOnly ? 0200 : 0644;
+}
+
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+// A run's file traffic: start-up, a change to every save array, a game over's save and a
+// spell card's save. Says on stderr what the first binding became.
+void PlayARun() {
+    LoadConfig();
+    LoadSaveData();
+    LoadSaveData();
+    std::fprintf(stderr, "first binding %d\n", KeyBinding[0]);
+    ClearFlags[0][0][0][0] = 2;
+    HiScore[0][0][0] += 1;
+    CountUp(&SpellStats[0][0][0][0]);
+    CountUp(&CardModeSpellStats[0][0][0][0]);
+    SaveProgress();
+    SaveSpellStats();
+}
+
+class DamagedFile : public testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override { ResetWorld(); }
+    testsupport::ScopedWorkingDir dir_;
+};
+
+TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
+    const DamageCase& c = GetParam();
+    testsupport::HandOver(dir_.Path().string(), 0755);
+    // The player's profile: every save file, with the damaged one in place of its own.
+    for (const SaveFileSize& f : SaveFileSizes) {
+        if (std::string(f.name) == c.file) continue;
+        WriteFile(f.name, Words(f.values, ProfileValue));
+        testsupport::HandOver(f.name, 0644);
+    }
+    switch (c.damage) {
+    case FolderInPlace:
+        std::filesystem::create_directory(c.file);
+        testsupport::HandOver(c.file, 0755);
+        break;
+    case FifoInPlace:
+        ASSERT_EQ(mkfifo(c.file, 0644), 0);
+        testsupport::HandOver(c.file, 0644);
+        break;
+    default:
+        WriteFile(c.file, RegularContents(c.file, c.damage));
+        testsupport::HandOver(c.file, RegularMode(c.damage));
+        break;
+    }
+
+    testsupport::ChildResult run = testsupport::RunInChild(PlayARun, true);
+    if (run.Exited(testsupport::CannotDropPrivileges))
+        GTEST_SKIP() << "running as root and cannot become an ordinary user";
+    ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+
+    // The damaged file is exactly as it was.
+    struct stat info;
+    ASSERT_EQ(lstat(c.file, &info), 0);
+    switch (c.damage) {
+    case FolderInPlace:
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_TRUE(std::filesystem::is_empty(c.file));
+        break;
+    case FifoInPlace:
+        EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        break;
+    default:
+        ASSERT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, RegularMode(c.damage));
+        chmod(c.file, 0644);
+        EXPECT_TRUE(ReadFile(c.file) == RegularContents(c.file, c.damage));
+        break;
+    }
+    EXPECT_FALSE(FileExists(std::string(c.file) + ".tmp"));
+
+    // Said once, with the reason.
+    EXPECT_EQ(Occurrences(run.errors, c.file), c.reason ? 1u : 0u) << run.errors;
+    if (c.reason) {
+        EXPECT_NE(run.errors.find(c.reason), std::string::npos) << run.errors;
+    }
+
+    // The run went on with the defaults for that file and the player's values for the rest.
+    bool progressLost = std::string(c.file) == "ob_sorimbado01.dat";
+    EXPECT_NE(run.errors.find("first binding " + std::to_string(progressLost ? 1 : ProfileValue)),
+              std::string::npos)
+        << run.errors;
+    // The other files were saved.
+    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
+                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+        if (std::string(saved) == c.file) continue;
+        EXPECT_FALSE(ReadFile(saved) == RegularContents(saved, NoReadPermission)) << saved;
+    }
+    if (std::string(c.file) != "config.txt") {
+        EXPECT_EQ(ReadFile("config.txt"), "00100");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedFile, testing::ValuesIn(DamageCases),
+                         [](const testing::TestParamInfo<DamageCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A save reached through a link is read through it, and saving replaces the file the link
+// leads to, keeping the link.
+TEST(LinkedSave, IsReadAndItsTargetReplaced) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    std::filesystem::create_directory("profile");
+    std::string bindings = Words(1, 9) + Words(8, 4);
+    WriteFile("profile/progress.dat", bindings + Words(5 + 315, 1));
+    std::filesystem::create_symlink("profile/progress.dat", "ob_sorimbado01.dat");
+
+    LoadSaveData();
+    EXPECT_EQ(KeyBinding[0], 9);
+    EXPECT_EQ(KeyBinding[8], 4);
+    KeyBinding[0] = 12;
+    SaveProgress();
+
+    EXPECT_TRUE(std::filesystem::is_symlink("ob_sorimbado01.dat"));
+    EXPECT_TRUE(ReadFile("profile/progress.dat") ==
+                Words(1, 12) + Words(8, 4) + Words(5 + 315, 1));
+    EXPECT_FALSE(FileExists("profile/progress.dat.tmp"));
+    EXPECT_FALSE(FileExists("ob_sorimbado01.dat.tmp"));
+    ForgetSaveFileStates();
+    for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+    for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
+}
+
+// Start-up reads the saves twice; what is wrong with a file is said at the first read only.
+TEST(SaveWarnings, AreGivenOncePerStartUp) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"ob_sorimbado01.dat", Words(3, 2)},                       // short
+        {"ob_sorimbado01.dat", Words(1, 99) + Words(328, 1)},      // a binding out of range
+        {"ob_sorimbado_spell01.dat", Words(100, 0)},               // short
+    };
+    for (const auto& c : cases) {
+        ForgetSaveFileStates();
+        WriteFile(c.file, c.bytes);
+        testing::internal::CaptureStderr();
+        LoadSaveData();
+        LoadSaveData();
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Occurrences(errors, c.file), 1u) << errors;
+        std::filesystem::remove(c.file);
+    }
+    ForgetSaveFileStates();
+    for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+    for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
+}
+
+}  // namespace

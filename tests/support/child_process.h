@@ -1,0 +1,89 @@
+// Running a piece of the game in a forked child: as another user (for files the test's
+// own user could always read when it is root), or to be killed part-way.
+#pragma once
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace testsupport {
+
+// Exit code of a child that could not give up root.
+constexpr int CannotDropPrivileges = 77;
+// A child still running after this many seconds is stopped by SIGALRM: nothing it does
+// should ever wait that long, so a child that blocks shows as a failure instead of a hang.
+constexpr unsigned ChildWatchdogSeconds = 30;
+
+struct ChildResult {
+    int status = 0;      // as waitpid gives it
+    std::string errors;  // what the child wrote on stderr
+
+    bool Exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    bool Killed(int signal) const { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
+};
+
+// The user files are made over to when the tests run as root.
+inline const passwd* UnprivilegedUser() { return getpwnam("nobody"); }
+
+// When the tests run as root, hands `path` to the unprivileged user so that a child that
+// has dropped to it can use it; otherwise does nothing. The mode is set either way.
+inline void HandOver(const std::string& path, mode_t mode) {
+    if (geteuid() == 0) {
+        if (const passwd* user = UnprivilegedUser())
+            if (lchown(path.c_str(), user->pw_uid, user->pw_gid) != 0) std::abort();
+    }
+    if (chmod(path.c_str(), mode) != 0) std::abort();
+}
+
+// Runs `body` in a forked child and waits for it. With `dropPrivileges` a child of root
+// becomes the unprivileged user first (and exits with CannotDropPrivileges if it cannot).
+// The child ends with _exit(0) after `body` unless `body` ends it first.
+inline ChildResult RunInChild(const std::function<void()>& body, bool dropPrivileges) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) std::abort();
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        close(pipeFds[0]);
+        dup2(pipeFds[1], 2);
+        close(pipeFds[1]);
+        alarm(ChildWatchdogSeconds);
+        if (dropPrivileges && geteuid() == 0) {
+            const passwd* user = UnprivilegedUser();
+            if (!user || setgroups(0, nullptr) != 0 || setgid(user->pw_gid) != 0 ||
+                setuid(user->pw_uid) != 0 || geteuid() == 0)
+                _exit(CannotDropPrivileges);
+        }
+        body();
+        std::fflush(nullptr);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    ChildResult result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) != 0) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        result.errors.append(buffer, size_t(n));
+    }
+    close(pipeFds[0]);
+    while (waitpid(pid, &result.status, 0) < 0 && errno == EINTR) {
+    }
+    return result;
+}
+
+}  // namespace testsupport

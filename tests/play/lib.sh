@@ -101,12 +101,13 @@ start_display() {
 }
 
 # A game that cannot reach the display at all is started again on a new one, up to three
-# times in all: that is the machine, not the game. Any other early end fails the run.
+# times in all: that is the machine, not the game. Any other early end fails the run. The
+# arguments, if any, go to the game.
 start_game() {
   local attempt
   for attempt in 1 2 3; do
     start_display
-    (cd "$work" && exec "$game") >"$work/game.log" 2>&1 &
+    (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
     for _ in $(seq 300); do

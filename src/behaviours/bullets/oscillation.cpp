@@ -1,4 +1,4 @@
-// Bullets that swing a coordinate on a sine.
+// Bullets that swing a coordinate on a sine, bounce off the walls or fall under a gravity.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -53,4 +53,35 @@ void BulletPattern065(int index) {
             b->State = 0;
         }
     }
+}
+
+// Bobs up and down on two sines about the height RealArg[4] (amplitude RealArg[5], phases
+// RealArg[0] and [2] stepping by [1] and [3]), shifted by the shared PatternArgReal[0];
+// x never changes and it is never freed by itself.
+void BulletPattern049(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Y = b->RealArg[4] + b->RealArg[5] * std::sin(b->RealArg[0]) +
+           b->RealArg[5] * std::sin(b->RealArg[2]) + PatternArgReal[0];
+    b->RealArg[0] += b->RealArg[1];
+    b->RealArg[2] += b->RealArg[3];
+}
+
+// Flies by (RealArg[0], RealArg[1]) under the gravity RealArg[2], which shrinks by 0.986 a
+// frame; bounces off the side walls, put back on the wall it crossed; gone below 468.
+void BulletPattern039(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->RealArg[0];
+    b->Y += b->RealArg[1];
+    b->RealArg[1] += b->RealArg[2];
+    b->RealArg[2] *= 0.986;
+    if (b->X < 8) {
+        b->RealArg[0] = -b->RealArg[0];
+        b->X = 8;
+    } else if (b->X > 376) {
+        b->RealArg[0] = -b->RealArg[0];
+        b->X = 376;
+    }
+    if (b->Y > 468) b->State = 0;
 }

@@ -109,3 +109,53 @@ void BulletPattern051(int index) {
     }
     if (b->Y > 480 || b->X < -32 || b->X > 416 || b->Y < -64) b->State = 0;
 }
+
+namespace {
+
+// A jitter step of 1.5 pixels in a random direction (one draw).
+void Jitter(Bullet& b) {
+    double d = DegToRad(RandReal(359));
+    b.X += 1.5 * std::cos(d);
+    b.Y += 1.5 * std::sin(d);
+}
+
+}  // namespace
+
+// Flies out by (RealArg[0], RealArg[1]) for 10 frames, circles the point (RealArg[2],
+// RealArg[3]) at radius 64 until Age 29 (angle RealArg[4]), scatters about it at Age 30
+// (cyan, additive, kind 9), jitters in place, and at Age IntArg[0] picks a heading near the
+// player (RealArg[5]) and a speed (RealArg[6]), on which it flies from the next frame on.
+void BulletPattern040(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    if (b->Age <= 9) {
+        b->X += b->RealArg[0];
+        b->Y += b->RealArg[1];
+    } else if (b->Age <= 29) {
+        b->X = b->RealArg[2] + 64 * std::cos(b->RealArg[4]);
+        b->Y = b->RealArg[3] + 64 * std::sin(b->RealArg[4]);
+        b->RealArg[4] += 0.314;
+    } else if (b->Age <= b->IntArg[0]) {
+        if (b->Age == 30) {
+            SetBulletColor(index, 0, 255, 255);
+            b->BlendMode = 2;
+            b->Kind = 9;
+            double a = DegToRad(RandReal(359));
+            double r = 0.1 * RandReal(580);
+            b->X = b->RealArg[2] + r * std::cos(a);
+            b->Y = b->RealArg[3] + r * std::sin(a);
+        } else if (b->Age == b->IntArg[0]) {
+            double o = 0.01 * RandReal(260) - 1.3;
+            b->RealArg[5] = std::atan2(Player.Y - b->Y, Player.X - b->X) + o;
+            if (Rank <= 2) {
+                b->RealArg[6] = (0.01 * RandReal(100) + 1.2 - 0.25 * std::fabs(o)) * 1.1;
+            } else {
+                b->RealArg[6] = (0.01 * RandReal(230) + 1.2 - 0.25 * std::fabs(o)) * 0.7;
+            }
+        }
+        Jitter(*b);
+    } else {
+        MoveAlongHeading(*b, b->RealArg[5], b->RealArg[6]);
+        if (b->X < -16 || b->Y < -16 || b->X > 400 || b->Y > 464) b->State = 0;
+    }
+}

@@ -3,32 +3,15 @@
 #include "behaviours/enemies/enemy_patterns.h"
 
 const int UnbuiltEnemyPatterns[] = {
-    43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54,
-    56, 57, 58, 59, 79, 80, 81, 82, 83, 84, 85, 86,
-    87, 88, 89, 93, 94, 95, 96, 97, 99, 100, 101, 102,
-    103, 104, 105, 106, 107, 108, 109, 110, 112, 113, 114, 115,
-    116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127,
-    128, 132, 133, 134, 136, 137, 138, 139, 141, 142, 143, 144,
-    146, 147, 148, 149, 150,
+    79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 93,
+    94, 95, 96, 97, 99, 100, 101, 102, 103, 104, 105, 106,
+    107, 108, 109, 110, 112, 113, 114, 115, 116, 117, 118, 119,
+    120, 121, 122, 123, 124, 125, 126, 127, 128, 132, 133, 134,
+    136, 137, 138, 139, 141, 142, 143, 144, 146, 147, 148, 149,
+    150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
-void EnemyPattern043(int) {}
-void EnemyPattern044(int) {}
-void EnemyPattern045(int) {}
-void EnemyPattern046(int) {}
-void EnemyPattern047(int) {}
-void EnemyPattern048(int) {}
-void EnemyPattern049(int) {}
-void EnemyPattern050(int) {}
-void EnemyPattern051(int) {}
-void EnemyPattern052(int) {}
-void EnemyPattern053(int) {}
-void EnemyPattern054(int) {}
-void EnemyPattern056(int) {}
-void EnemyPattern057(int) {}
-void EnemyPattern058(int) {}
-void EnemyPattern059(int) {}
 void EnemyPattern079(int) {}
 void EnemyPattern080(int) {}
 void EnemyPattern081(int) {}

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/enemies.h"
+#include "core/bullets.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -163,4 +168,121 @@ TEST(BulletPattern014, FallsSlowlyAndLeavesBelow480) {
     EXPECT_EQ(b.State, 1);
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
+}
+
+// ---- 037, 038: the lobbed burst ----
+
+namespace {
+
+struct BurstCase {
+    int pattern;
+    double gravity;
+    double leftWall, rightWall;
+    int countArg;
+    int pieceKind, piecePattern;
+};
+
+constexpr BurstCase BurstCases[] = {
+    {37, 0.09, 14, 370, 0, 1, 38},
+    {38, 0.06, 12, 372, 1, 0, 39},
+};
+
+}  // namespace
+
+TEST(LobbedBurst, FallsUnderItsGravityAndIsPutBackOnTheWallItCrossed) {
+    for (const BurstCase& c : BurstCases) {
+        SCOPED_TRACE(c.pattern);
+        struct Move {
+            double x, vx;
+            double nextX, nextVx;
+        } moves[] = {
+            {100, 2, 102, 2},
+            {c.leftWall + 1, -2, c.leftWall, 2},     // crossed the left wall
+            {c.leftWall + 2, -2, c.leftWall, -2},    // exactly on it: no bounce
+            {c.rightWall - 1, 2, c.rightWall, -2},   // crossed the right wall
+        };
+        for (const Move& m : moves) {
+            Start();
+            Bullet& b = PlaceBullet(2500, c.pattern, m.x, 200);
+            b.RealArg[0] = m.vx;
+            b.RealArg[1] = -5;
+            RunBulletFrames();
+            EXPECT_DOUBLE_EQ(b.X, m.nextX) << m.x;
+            EXPECT_DOUBLE_EQ(b.RealArg[0], m.nextVx) << m.x;
+            EXPECT_DOUBLE_EQ(b.Y, 195);
+            EXPECT_DOUBLE_EQ(b.RealArg[1], -5 + c.gravity);
+            EXPECT_EQ(b.State, 1);
+        }
+        // Far off the field it is never freed before its burst.
+        Start();
+        Bullet& far = PlaceBullet(2500, c.pattern, 200, 900);
+        far.RealArg[1] = 3;
+        RunBulletFrames(79);
+        EXPECT_EQ(far.State, 1);
+    }
+}
+
+TEST(LobbedBurst, BurstsAtAge80IntoTheSharedCountPlusOnePiecesInItsColour) {
+    for (const BurstCase& c : BurstCases) {
+        for (int red : {1, 0}) {
+            SCOPED_TRACE(testing::Message() << c.pattern << " red " << red);
+            behaviourtest::StartAtRank(0, 192, 400);
+            PatternArgInt[c.countArg] = 4;
+            Bullet& b = PlaceBullet(2500, c.pattern, 150, 200);
+            b.Age = 80;
+            b.IntArg[0] = red;
+            b.RealArg[0] = 0;
+            b.RealArg[1] = 2;  // falling straight down
+            RunBulletFrames();
+            EXPECT_EQ(b.State, 0) << "gone without the vanish animation";
+            std::vector<int> slots = UsedBulletSlots();
+            ASSERT_EQ(slots.size(), 5u) << "the bound is inclusive";
+            EXPECT_EQ(RandomIndex, 10) << "two draws a piece";
+            double parentVy = 2 + c.gravity;
+            for (int i = 0; i < 5; ++i) {
+                const Bullet& p = Bullets[slots[i]];
+                SCOPED_TRACE(i);
+                EXPECT_EQ(p.Kind, c.pieceKind);
+                EXPECT_EQ(p.Pattern, c.piecePattern);
+                EXPECT_EQ(p.Red, red ? 255 : 0);
+                EXPECT_EQ(p.Green, red ? 0 : 255);
+                EXPECT_EQ(p.Blue, 0);
+                EXPECT_EQ(p.BlendMode, 0);
+                EXPECT_EQ(p.State, 1) << "no appear animation";
+                EXPECT_DOUBLE_EQ(p.X, 150);
+                EXPECT_DOUBLE_EQ(p.Y, 202);
+                double s = 0.01 * TaggedReal(2 * i + 2, 200);
+                if (c.pattern == 37) {
+                    double a = DegToRad(TaggedReal(2 * i + 1, 359));
+                    EXPECT_DOUBLE_EQ(p.RealArg[0], std::cos(a) * s);
+                    EXPECT_DOUBLE_EQ(p.RealArg[1], std::sin(a) * s - 1);
+                    EXPECT_EQ(p.IntArg[0], red);
+                } else {
+                    // About the parent's own direction of flight: straight down.
+                    double a = std::atan2(parentVy, 0.0) - 0.4 + 0.01 * TaggedReal(2 * i + 1, 80);
+                    EXPECT_DOUBLE_EQ(p.RealArg[0], std::cos(a) * s);
+                    EXPECT_DOUBLE_EQ(p.RealArg[1], std::sin(a) * s - 2);
+                    EXPECT_DOUBLE_EQ(p.RealArg[2], 0.06);
+                }
+            }
+        }
+    }
+}
+
+TEST(LobbedBurst, APieceThatFindsNoSlotTakesNoDrawsAndTheParentGoesAllTheSame) {
+    behaviourtest::StartAtRank(0, 192, 400);
+    PatternArgInt[0] = 2;
+    for (int i = 0; i < BulletPoolSize; ++i) PlaceBullet(i, 25, 10, 10);
+    Bullet& b = PlaceBullet(2999, 37, 150, 200);
+    b.Age = 80;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+    EXPECT_EQ(RandomIndex, 0);
+    // A negative count makes no piece at all.
+    behaviourtest::StartAtRank(0, 192, 400);
+    PatternArgInt[1] = -1;
+    Bullet& c = PlaceBullet(2500, 38, 150, 200);
+    c.Age = 80;
+    RunBulletFrames();
+    EXPECT_TRUE(UsedBulletSlots().empty());
 }

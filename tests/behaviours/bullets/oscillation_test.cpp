@@ -120,3 +120,59 @@ TEST(BulletPattern065, BouncesOffEveryWallUntilAge400ThenLeavesByTheFirstItMeets
         }
     }
 }
+
+TEST(BulletPattern049, BobsOnTwoSinesShiftedByTheSharedOffset) {
+    ResetWorld();
+    PatternArgReal[0] = -260;
+    Bullet& b = PlaceBullet(5, 49, 40, 0);
+    b.RealArg[0] = -HalfPi;
+    b.RealArg[1] = 0.01;
+    b.RealArg[2] = -HalfPi;
+    b.RealArg[3] = 0.022;
+    b.RealArg[4] = 224;
+    b.RealArg[5] = 100;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Y, 224 + 100 * std::sin(-HalfPi) + 100 * std::sin(-HalfPi) - 260);
+    EXPECT_EQ(b.X, 40);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], -HalfPi + 0.01);
+    EXPECT_DOUBLE_EQ(b.RealArg[2], -HalfPi + 0.022);
+    PatternArgReal[0] = 0;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Y, 224 + 100 * std::sin(-HalfPi + 0.01) + 100 * std::sin(-HalfPi + 0.022));
+    // Never freed, wherever it is.
+    b.RealArg[4] = 5000;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern039, FallsUnderADecayingGravityAndBouncesOffTheSides) {
+    struct Case {
+        double x, vx;
+        double nextX, nextVx;
+    } cases[] = {
+        {100, 1, 101, 1},
+        {10, -4, 8, 4},     // reaches 6: back on the wall, reversed
+        {12, -4, 8, -4},    // reaches 8 exactly: no bounce
+        {375, 2, 376, -2},  // reaches 377
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(5, 39, c.x, 100);
+        b.RealArg[0] = c.vx;
+        b.RealArg[1] = -2;
+        b.RealArg[2] = 0.06;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, c.nextX) << c.x;
+        EXPECT_DOUBLE_EQ(b.RealArg[0], c.nextVx) << c.x;
+        EXPECT_DOUBLE_EQ(b.Y, 98);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], -2 + 0.06);
+        EXPECT_DOUBLE_EQ(b.RealArg[2], 0.06 * 0.986);
+    }
+    for (double y : {467.0, 467.5}) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(5, 39, 100, y);
+        b.RealArg[1] = 1;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, y + 1 > 468 ? 0 : 1) << y;
+    }
+}

@@ -322,3 +322,107 @@ TEST(BulletPattern051, SlowsOverAges87To130AndLeavesByItsBounds) {
         EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }
+
+// ---- 040 -------------------------------------------------------------------------------
+
+namespace {
+
+// A stream bullet as the mid-boss lays it: out along h from (100, 150), circling the point
+// 184 pixels away, released at Age 40.
+Bullet& PlaceStreamBullet(double h, int release) {
+    Bullet& b = PlaceBullet(Slot, 40, 100, 150);
+    b.IntArg[0] = release;
+    b.RealArg[0] = 12 * std::cos(h);
+    b.RealArg[1] = 12 * std::sin(h);
+    b.RealArg[2] = 100 + 184 * std::cos(h);
+    b.RealArg[3] = 150 + 184 * std::sin(h);
+    b.RealArg[4] = h + 3.1415926535898;
+    b.Red = 200;
+    b.Green = 100;
+    return b;
+}
+
+}  // namespace
+
+TEST(BulletPattern040, FliesOutThenCirclesThePointWithoutDrawing) {
+    Start();
+    Bullet& b = PlaceStreamBullet(0, 40);
+    RunBulletFrames(10);
+    EXPECT_DOUBLE_EQ(b.X, 220);  // 120 pixels along the heading
+    EXPECT_NEAR(b.Y, 150, 1e-9);
+    RunBulletFrames();           // Age 10: on the circle, opposite the point from where it went
+    EXPECT_DOUBLE_EQ(b.X, 284 + 64 * std::cos(3.1415926535898));
+    EXPECT_DOUBLE_EQ(b.RealArg[4], 3.1415926535898 + 0.314);
+    RunBulletFrames(19);         // Ages 11..29
+    double angle = 3.1415926535898 + 0.314;
+    for (int i = 0; i < 18; ++i) angle += 0.314;
+    EXPECT_DOUBLE_EQ(b.X, 284 + 64 * std::cos(angle));
+    EXPECT_DOUBLE_EQ(b.Y, 150 + 64 * std::sin(angle));
+    EXPECT_EQ(RandomIndex, 0);
+    EXPECT_EQ(b.Kind, 0);
+}
+
+TEST(BulletPattern040, ScattersAtAge30JittersAndLaunchesAtItsReleaseAge) {
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(rank);
+        Start(rank);
+        Bullet& b = PlaceStreamBullet(0, 33);
+        b.Age = 30;
+        RunBulletFrames();
+        // Three draws: the scatter's direction and distance, the jitter.
+        EXPECT_EQ(RandomIndex, 3);
+        EXPECT_EQ(b.Kind, 9);
+        EXPECT_EQ(b.BlendMode, 2);
+        EXPECT_EQ(b.Red, 0);
+        EXPECT_EQ(b.Green, 255);
+        EXPECT_EQ(b.Blue, 255);
+        double a = DegToRad(TaggedReal(1, 359));
+        double r = 0.1 * TaggedReal(2, 580);
+        double j = DegToRad(TaggedReal(3, 359));
+        double x = 284 + r * std::cos(a) + 1.5 * std::cos(j);
+        double y = 150 + r * std::sin(a) + 1.5 * std::sin(j);
+        EXPECT_DOUBLE_EQ(b.X, x);
+        EXPECT_DOUBLE_EQ(b.Y, y);
+        RunBulletFrames(2);  // Ages 31, 32: one jitter draw each
+        EXPECT_EQ(RandomIndex, 5);
+        for (int d = 4; d <= 5; ++d) {
+            double jd = DegToRad(TaggedReal(d, 359));
+            x += 1.5 * std::cos(jd);
+            y += 1.5 * std::sin(jd);
+        }
+        EXPECT_DOUBLE_EQ(b.X, x);
+        RunBulletFrames();  // Age 33: heading and speed (two draws), then the jitter
+        EXPECT_EQ(RandomIndex, 8);
+        double o = 0.01 * TaggedReal(6, 260) - 1.3;
+        EXPECT_DOUBLE_EQ(b.RealArg[5], std::atan2(400 - y, 192 - x) + o);
+        double speed = rank <= 2 ? (0.01 * TaggedReal(7, 100) + 1.2 - 0.25 * std::fabs(o)) * 1.1
+                                 : (0.01 * TaggedReal(7, 230) + 1.2 - 0.25 * std::fabs(o)) * 0.7;
+        EXPECT_DOUBLE_EQ(b.RealArg[6], speed);
+        double jd = DegToRad(TaggedReal(8, 359));
+        x += 1.5 * std::cos(jd);
+        y += 1.5 * std::sin(jd);
+        RunBulletFrames();  // Age 34: flies, no draw
+        EXPECT_EQ(RandomIndex, 8);
+        EXPECT_DOUBLE_EQ(b.X, x + std::cos(b.RealArg[5]) * speed);
+        EXPECT_DOUBLE_EQ(b.Y, y + std::sin(b.RealArg[5]) * speed);
+    }
+}
+
+TEST(BulletPattern040, InFlightIsFreedJustBeyondItsBox) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {
+        {-16, 200, false}, {-16.5, 200, true}, {400, 200, false}, {400.5, 200, true},
+        {200, -16, false}, {200, -16.5, true}, {200, 464, false}, {200, 464.5, true},
+    };
+    for (const Case& c : cases) {
+        Start();
+        Bullet& b = PlaceBullet(Slot, 40, c.x, c.y);
+        b.Age = 50;
+        b.IntArg[0] = 40;
+        b.RealArg[6] = 0;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

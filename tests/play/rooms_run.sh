@@ -23,8 +23,8 @@ key_config_shown() { [ "$(count_colour "$1" 80x34+330+88 6% "$lit_row_colour")" 
 # The lit music volume of the option screen.
 option_shown() { [ "$(count_colour "$1" 80x34+330+88 6% "$lit_row_colour")" -ge 40 ]; }
 volume_pixels() { count_colour "$1" 80x34+330+88 6% "$lit_row_colour"; }
-# The panel's white title and comment.
-panel_pixels() { count_colour "$1" 560x50+64+320 3% 'rgb(255,255,255)'; }
+# The panel's white title line.
+panel_pixels() { count_colour "$1" 400x22+64+322 3% 'rgb(255,255,255)'; }
 title_item() { title_item_lit "$1" "$item"; }
 # The title with item $item lit, reached from the title's first item by Down.
 to_title_item() {
@@ -44,15 +44,21 @@ wait_for 60 "the title menu" game_start_lit
 to_title_item 2 4
 tap z
 wait_for 20 "the music room" music_room_shown
-panel_before=$(panel_pixels "$probe")
-tap Down
+# Up round the bottom of the list to row No. 13 (the final boss's theme, a long title), started;
+# then down to No. 15 (the Extra boss's, a short title), started: the panel follows what plays.
+for _ in 1 2 3 4 5; do tap Up; done
+tap z
+sleep 0.5
+shoot "$probe"
+panel_long=$(panel_pixels "$probe")
 tap Down
 tap Down
 tap z
 sleep 0.5
 shoot "$probe"
-panel_after=$(panel_pixels "$probe")
-near "$panel_after" "$panel_before" && fail "the panel did not change with the track ($panel_before, $panel_after white pixels)"
+panel_short=$(panel_pixels "$probe")
+echo "$play_name: the panel's title line has $panel_long white pixels for No. 13, $panel_short for No. 15"
+near "$panel_short" "$panel_long" && fail "the panel did not change with the track ($panel_long, $panel_short white pixels)"
 cp "$probe" "$screens/music_room.png"
 tap x
 item=4
@@ -82,6 +88,7 @@ for _ in 1 2 3 4; do tap Left; done
 shoot "$probe"
 at_80=$(volume_pixels "$probe")
 cp "$probe" "$screens/option.png"
+echo "$play_name: the music volume's digits have $at_100 lit pixels at 100, $at_80 at 80"
 near "$at_80" "$at_100" && fail "the volume shown did not change ($at_100, $at_80 pixels)"
 for _ in 1 2 3 4; do tap Down; done
 tap z
@@ -100,6 +107,7 @@ tap z
 wait_for 20 "the option screen after the restart" option_shown
 again=$(volume_pixels "$probe")
 cp "$probe" "$screens/option_restarted.png"
+echo "$play_name: after the restart $again lit pixels"
 near "$again" "$at_80" || fail "after the restart the volume shows $again pixels, not the $at_80 of 80"
 grep -q "out of range" "$work/game.log" && fail "the saved options came back out of range: $(cat "$work/game.log")"
 tap x

@@ -1,7 +1,11 @@
 // DrawPlayScreen over the real kit, offscreen, with the stand-in assets: 3000 bullets (also
 // 1000 and none, for comparison), 80 enemies (a boss among them), 100 items and 50
-// effects. Each iteration clears the back screen, draws the frame and waits until the GPU
-// has finished it; "calls" counts the renderer's geometry calls per frame.
+// effects. Two scenes: the worst case ("every_kind": rings of every bullet kind in turn, the
+// big balls drawn three times their size included) and the realistic one ("patterns": the
+// mix the stage patterns throw, mostly 12-16 pixel balls and rice, a few 24-64 pixel ones).
+// Each iteration clears the back screen, draws the frame and waits until the GPU has
+// finished it. Time is wall time, CPU the main thread's own; "calls" counts the renderer's
+// geometry calls per frame and "Mpixels" the screen area of the quads sent to it.
 #include <benchmark/benchmark.h>
 
 #include "../../tests/screen/play_scene.h"
@@ -27,17 +31,29 @@ void BM_DrawPlayScreen(benchmark::State& state) {
         state.SkipWithError("the kit or the stand-in set is missing");
         return;
     }
-    playscene::BuildPlayScene(state.range(0), 80, 100, 50);
+    auto mix = state.range(1) == 0 ? playscene::BulletMix::EveryKind : playscene::BulletMix::Patterns;
+    playscene::BuildPlayScene(int(state.range(0)), 80, 100, 50, mix);
     unsigned pixel = 0;
     int callsBefore = RendererCallCount();
+    double pixelsBefore = DrawnQuadPixels();
     for (auto _ : state) {
         ClearDrawTarget();
         DrawPlayScreen();
         ReadBackScreenPixel(0, 0, &pixel);  // waits for the frame to be drawn
     }
-    state.counters["calls"] = (RendererCallCount() - callsBefore) / static_cast<double>(state.iterations());
+    double frames = static_cast<double>(state.iterations());
+    state.counters["calls"] = (RendererCallCount() - callsBefore) / frames;
+    state.counters["Mpixels"] = (DrawnQuadPixels() - pixelsBefore) / frames / 1e6;
 }
-BENCHMARK(BM_DrawPlayScreen)->Arg(3000)->Arg(1000)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlayScreen)
+    ->ArgNames({"bullets", "patterns"})
+    ->Args({3000, 1})
+    ->Args({3000, 0})
+    ->Args({1000, 1})
+    ->Args({1000, 0})
+    ->Args({0, 0})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 //   4 multiply    d' = d s p + d (1 - a p)    (the screen times the source, faded by p)
 // The screen's own alpha is left alone by modes 2 to 4. Any other mode draws as mode 0.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -25,6 +26,10 @@ std::vector<int> indices;
 SDL_Texture* batchTexture = nullptr;
 SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
 int geometryCalls = 0;
+// Counts every change to the batch (a queued draw, a flush), so that a draw can tell whether
+// its quad is still the batch's last.
+long batchSerial = 0;
+double queuedArea = 0;  // screen pixels covered by the quads queued so far
 
 // Flushing early keeps the renderer's own buffers small on huge frames.
 constexpr size_t MaxBatchVertices = 4 * 8192;
@@ -58,6 +63,9 @@ SDL_BlendMode BlendFunction(int mode) {
 Uint8 Scale255(int a, int b) { return Uint8((a * b + 127) / 255); }
 
 void Append(const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color colour) {
+    queuedArea += std::fabs(double(corners[1].x - corners[0].x) * (corners[3].y - corners[0].y) -
+                            double(corners[1].y - corners[0].y) * (corners[3].x - corners[0].x));
+    batchSerial++;
     int base = int(vertices.size());
     for (int i = 0; i < 4; i++) vertices.push_back({corners[i], colour, uv[i]});
     const int order[6] = {0, 1, 2, 0, 2, 3};
@@ -75,26 +83,44 @@ void Begin(SDL_Texture* texture, SDL_BlendMode blend) {
 }  // namespace
 
 Paint PaintFor(KitColor base, bool opaqueSource) {
+    return PaintWithTint(base, drawState.tint, opaqueSource);
+}
+
+Paint PaintWithTint(KitColor base, const int tint[3], bool opaqueSource) {
     int mode = drawState.blendMode;
     if (mode < 0 || mode > 4) mode = 0;
     int p = mode == 0 ? 255 : drawState.blendParam;
     int rgb[3] = {int((base >> 16) & 255), int((base >> 8) & 255), int(base & 255)};
     Paint paint;
     paint.blend = BlendFunction(mode);
-    paint.colour.r = Scale255(Scale255(rgb[0], drawState.tint[0]), p);
-    paint.colour.g = Scale255(Scale255(rgb[1], drawState.tint[1]), p);
-    paint.colour.b = Scale255(Scale255(rgb[2], drawState.tint[2]), p);
+    paint.colour.r = Scale255(Scale255(rgb[0], tint[0]), p);
+    paint.colour.g = Scale255(Scale255(rgb[1], tint[1]), p);
+    paint.colour.b = Scale255(Scale255(rgb[2], tint[2]), p);
     paint.colour.a = Uint8(p);
     // s + d (1 - a) with a = 1 is s alone.
     if (opaqueSource && p == 255 && mode <= 1) paint.blend = SDL_BLENDMODE_NONE;
     return paint;
 }
 
-void QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corners[4],
+long QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corners[4],
                const SDL_FPoint uv[4]) {
-    if (!core.started) return;
+    if (!core.started) return -1;
     Begin(texture, paint.blend);
     Append(corners, uv, paint.colour);
+    return batchSerial;
+}
+
+bool QuadIsLast(long serial) { return serial >= 0 && serial == batchSerial && vertices.size() >= 4; }
+
+bool DropLastQuad(long serial) {
+    if (serial != batchSerial || vertices.size() < 4) return false;
+    const SDL_Vertex* v = &vertices[vertices.size() - 4];
+    queuedArea -= std::fabs(double(v[1].position.x - v[0].position.x) * (v[3].position.y - v[0].position.y) -
+                            double(v[1].position.y - v[0].position.y) * (v[3].position.x - v[0].position.x));
+    vertices.resize(vertices.size() - 4);
+    indices.resize(indices.size() - 6);
+    batchSerial++;
+    return true;
 }
 
 void QueueRect(const Paint& paint, int x, int y, int w, int h) {
@@ -109,6 +135,7 @@ void QueueRect(const Paint& paint, int x, int y, int w, int h) {
 void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* v, int count) {
     if (!core.started || count <= 0) return;
     Begin(texture, blend);
+    batchSerial++;
     int base = int(vertices.size());
     for (int i = 0; i < count; i++) {
         vertices.push_back(v[i]);
@@ -118,6 +145,7 @@ void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex*
 
 void FlushBatch() {
     if (vertices.empty()) return;
+    batchSerial++;
     if (core.started) {
         SDL_Renderer* renderer = core.renderer;
         if (batchTexture) {
@@ -142,5 +170,7 @@ void FlushBatch() {
 }
 
 int GeometryCallCount() { return geometryCalls; }
+
+double QueuedQuadArea() { return queuedArea; }
 
 }  // namespace kit

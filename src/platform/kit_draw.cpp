@@ -8,20 +8,68 @@
 namespace kit {
 namespace {
 
-// Queues the picture's cell stretched over the four corners (top-left, top-right,
-// bottom-right, bottom-left of the picture). mirror swaps its left and right.
-int DrawPicture(int image, const SDL_FPoint corners[4], int transparent, bool mirror) {
-    Picture* picture = FindPicture(image);
-    if (!picture || !core.started) return -1;
-    Sheet& sheet = *picture->sheet;
-    SDL_Texture* texture = SheetTexture(sheet, transparent != 0);
-    if (!texture) return -1;
-    const SDL_Rect& s = picture->source;
+// The point at fractions (fx, fy) across and down the parallelogram with corners
+// top-left, top-right, bottom-right, bottom-left.
+SDL_FPoint Across(const SDL_FPoint c[4], float fx, float fy) {
+    return {c[0].x + fx * (c[1].x - c[0].x) + fy * (c[3].x - c[0].x),
+            c[0].y + fx * (c[1].y - c[0].y) + fy * (c[3].y - c[0].y)};
+}
+
+}  // namespace
+
+long QueuePicture(const Picture& picture, SDL_Texture* texture, const SDL_FPoint corners[4],
+                  bool transparent, bool mirror, bool parallelogram, const Paint& paint) {
+    const Sheet& sheet = *picture.sheet;
+    SDL_Rect s = picture.source;
+    SDL_FPoint trimmed[4];
+    if (parallelogram && transparent && !picture.opaque) {
+        const SDL_Rect& v = picture.visible;
+        if (v.w <= 0 || v.h <= 0) return -1;  // nothing of it would show
+        if (v.w != s.w || v.h != s.h) {
+            float fx0 = float(v.x - s.x) / float(s.w), fx1 = float(v.x + v.w - s.x) / float(s.w);
+            float fy0 = float(v.y - s.y) / float(s.h), fy1 = float(v.y + v.h - s.y) / float(s.h);
+            if (mirror) {
+                float left = 1.0f - fx1;
+                fx1 = 1.0f - fx0;
+                fx0 = left;
+            }
+            trimmed[0] = Across(corners, fx0, fy0);
+            trimmed[1] = Across(corners, fx1, fy0);
+            trimmed[2] = Across(corners, fx1, fy1);
+            trimmed[3] = Across(corners, fx0, fy1);
+            corners = trimmed;
+            s = v;
+        }
+    }
     float u0 = float(s.x) / float(sheet.width), u1 = float(s.x + s.w) / float(sheet.width);
     float v0 = float(s.y) / float(sheet.height), v1 = float(s.y + s.h) / float(sheet.height);
     if (mirror) std::swap(u0, u1);
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    QueueQuad(texture, PaintFor(0xFFFFFF, picture->opaque || !transparent), corners, uv);
+    return QueueQuad(texture, paint, corners, uv);
+}
+
+namespace {
+
+// Queues the picture's cell stretched over the four corners (top-left, top-right,
+// bottom-right, bottom-left of the picture). mirror swaps its left and right. parallelogram:
+// the corners come from a plain, scaled or turned draw.
+int DrawPicture(int image, const SDL_FPoint corners[4], int transparent, bool mirror,
+                bool parallelogram) {
+    Picture* picture = FindPicture(image);
+    if (!picture || !core.started) return -1;
+    SDL_Texture* texture = SheetTexture(*picture->sheet, transparent != 0);
+    if (!texture) return -1;
+    if (!transparent || !parallelogram) {
+        ForgetLayer();
+        QueuePicture(*picture, texture, corners, transparent != 0, mirror, parallelogram,
+                     PaintFor(0xFFFFFF, picture->opaque || !transparent));
+        return 0;
+    }
+    LayerDraw layer{image, picture, corners, mirror};
+    if (CombineWithLastLayer(layer)) return 0;
+    long mark = QueuePicture(*picture, texture, corners, true, mirror, true,
+                             PaintFor(0xFFFFFF, picture->opaque));
+    RememberLayer(layer, mark);
     return 0;
 }
 
@@ -36,7 +84,7 @@ int DrawImage(int x, int y, int image, int transparent) {
     float x0 = float(x), y0 = float(y);
     float x1 = x0 + float(picture->source.w), y1 = y0 + float(picture->source.h);
     const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-    return DrawPicture(image, corners, transparent, false);
+    return DrawPicture(image, corners, transparent, false, true);
 }
 
 // The picture's centre lands on (x, y); it is scaled, then turned by angle radians. Screen y
@@ -55,7 +103,7 @@ int DrawImageRotatedF(float x, float y, double scale, double angle, int image, i
         double dx = offsets[i][0], dy = offsets[i][1];
         corners[i] = {float(x + (dx * c - dy * s)), float(y + (dx * s + dy * c))};
     }
-    return DrawPicture(image, corners, transparent, turn != 0);
+    return DrawPicture(image, corners, transparent, turn != 0, true);
 }
 
 int DrawImageRotated(int x, int y, double scale, double angle, int image, int transparent,
@@ -67,7 +115,7 @@ int DrawImageRotated(int x, int y, double scale, double angle, int image, int tr
 int DrawImageQuad(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                   float y4, int image, int transparent) {
     const SDL_FPoint corners[4] = {{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}};
-    return DrawPicture(image, corners, transparent, false);
+    return DrawPicture(image, corners, transparent, false, false);
 }
 
 int SetBlendMode(int mode, int param) {

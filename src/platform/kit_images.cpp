@@ -97,6 +97,7 @@ AtlasCursor& atlas = *new AtlasCursor;
 std::shared_ptr<Sheet> NewAtlasPage() {
     auto page = std::make_shared<Sheet>();
     page->path = "(picture atlas)";
+    page->atlas = true;
     page->width = AtlasSize;
     page->height = AtlasSize;
     std::vector<Uint32> clear(size_t(AtlasSize) * AtlasSize, 0);
@@ -124,8 +125,10 @@ void UploadBordered(SDL_Texture* texture, const Uint32* pixels, int w, int h, in
     SDL_UpdateTexture(texture, &rect, bordered.data(), bw * 4);
 }
 
+}  // namespace
+
 // A place for a w x h picture (its border included) in the current page, or a new page.
-std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
+static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
     int bw = w + 2, bh = h + 2;
     std::shared_ptr<Sheet> page = atlas.page.lock();
     if (page && atlas.x + bw > AtlasSize) {
@@ -145,11 +148,47 @@ std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
     return page;
 }
 
+std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where) {
+    int x = 0, y = 0;
+    std::shared_ptr<Sheet> page = AtlasPlace(w, h, &x, &y);
+    if (!page) return nullptr;
+    // Draws still queued read other places of the page, never this one.
+    UploadBordered(page->texture[0], pixels, w, h, x - 1, y - 1);
+    *where = {x, y, w, h};
+    return page;
+}
+
+SDL_Rect VisibleBox(const PixelCopy& copy, const SDL_Rect& cell) {
+    if (copy.pixels.empty()) return cell;
+    int x0 = cell.x - copy.area.x, y0 = cell.y - copy.area.y;
+    int left = x0 + cell.w, right = x0 - 1, top = y0 + cell.h, bottom = y0 - 1;
+    for (int y = y0; y < y0 + cell.h; y++) {
+        const Uint32* row = copy.pixels.data() + size_t(y) * size_t(copy.area.w);
+        for (int x = x0; x < x0 + cell.w; x++) {
+            if ((row[x] >> 24) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {cell.x, cell.y, 0, 0};
+    left = std::max(left - 1, x0);
+    top = std::max(top - 1, y0);
+    right = std::min(right + 1, x0 + cell.w - 1);
+    bottom = std::min(bottom + 1, y0 + cell.h - 1);
+    return {copy.area.x + left, copy.area.y + top, right - left + 1, bottom - top + 1};
+}
+
+namespace {
+
 // A file's pixels on the sheet that will hold them: its own, or a place in an atlas page.
 struct LoadedPicture {
     std::shared_ptr<Sheet> sheet;
-    SDL_Rect area;  // where the whole file lies on the sheet
     bool opaque = false;
+    // The file's pixels as drawn with transparency and where they lie on the sheet. Kept
+    // with the pictures of an atlas page; dropped for a sheet of its own once it is cut.
+    std::shared_ptr<PixelCopy> copy;
 };
 
 LoadedPicture LoadSheet(const char* path) {
@@ -159,21 +198,19 @@ LoadedPicture LoadSheet(const char* path) {
     int w = surface->w, h = surface->h;
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
     size_t count = size_t(w) * size_t(h);
+    auto copy = std::make_shared<PixelCopy>();
     if (w <= AtlasMaxEdge && h <= AtlasMaxEdge) {
         // The opaque copy (the file's own colours, alpha ignored) goes in at the same place.
         std::vector<Uint32> opaque(pixels, pixels + count);
         for (Uint32& p : opaque) p |= 0xFF000000u;
         bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
-        int x = 0, y = 0;
-        std::shared_ptr<Sheet> page = AtlasPlace(w, h, &x, &y);
-        if (page) {
-            FlushBatch();
-            UploadBordered(page->texture[0], pixels, w, h, x - 1, y - 1);
-            UploadBordered(page->texture[1], opaque.data(), w, h, x - 1, y - 1);
-        }
+        copy->pixels.assign(pixels, pixels + count);
         SDL_FreeSurface(surface);
+        FlushBatch();
+        std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area);
         if (!page) return {};
-        return {page, {x, y, w, h}, !anyTransparent};
+        UploadBordered(page->texture[1], opaque.data(), w, h, copy->area.x - 1, copy->area.y - 1);
+        return {page, !anyTransparent, copy};
     }
     auto sheet = std::make_shared<Sheet>();
     sheet->path = path;
@@ -181,6 +218,8 @@ LoadedPicture LoadSheet(const char* path) {
     sheet->height = h;
     bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
     sheet->texture[0] = MakeTexture(pixels, w, h);
+    if (anyTransparent) copy->pixels.assign(pixels, pixels + count);
+    copy->area = {0, 0, w, h};
     SDL_FreeSurface(surface);
     if (!sheet->texture[0]) {
         std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
@@ -188,7 +227,16 @@ LoadedPicture LoadSheet(const char* path) {
         return {};
     }
     if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
-    return {sheet, {0, 0, w, h}, !anyTransparent};
+    return {sheet, !anyTransparent, copy};
+}
+
+// A picture cut from a loaded file: its cell on the sheet, its visible box, and the file's
+// pixels when they are kept.
+Picture CutPicture(const LoadedPicture& loaded, const SDL_Rect& cell) {
+    Picture picture{loaded.sheet, cell, loaded.opaque, cell, nullptr};
+    if (!loaded.opaque) picture.visible = VisibleBox(*loaded.copy, cell);
+    if (loaded.sheet->atlas) picture.pixels = loaded.copy;
+    return picture;
 }
 
 bool IsMoviePath(const char* path) {
@@ -258,6 +306,7 @@ int AddPicture(const Picture& picture) {
 
 void ReleasePictures() {
     FlushBatch();
+    ReleaseLayers();
     pictures.clear();
 }
 
@@ -289,7 +338,7 @@ int LoadImageFile(const char* path, int) {
     if (IsMoviePath(path)) return OpenMovieImage(path);
     LoadedPicture loaded = LoadSheet(path);
     if (!loaded.sheet) return -1;
-    return AddPicture({loaded.sheet, loaded.area, loaded.opaque});
+    return AddPicture(CutPicture(loaded, loaded.copy->area));
 }
 
 int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWidth,
@@ -308,7 +357,7 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
     }
     LoadedPicture loaded = LoadSheet(path);
     if (!loaded.sheet) return -1;
-    const SDL_Rect& area = loaded.area;
+    const SDL_Rect& area = loaded.copy->area;
     int lastRow = (cells - 1) / columns;
     int usedColumns = cells < columns ? cells : columns;
     if (usedColumns * cellWidth > area.w || (lastRow + 1) * cellHeight > area.h) {
@@ -322,7 +371,7 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
     for (int i = 0; i < cells; i++) {
         SDL_Rect cell = {area.x + (i % columns) * cellWidth, area.y + (i / columns) * cellHeight,
                          cellWidth, cellHeight};
-        table[i] = AddPicture({loaded.sheet, cell, loaded.opaque});
+        table[i] = AddPicture(CutPicture(loaded, cell));
     }
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/kit.h"
 
@@ -64,9 +65,17 @@ struct Paint {
 // pixels, pictures drawn with transparency off); full-strength normal drawing then skips
 // blending altogether, which is much cheaper on a software rasteriser.
 Paint PaintFor(KitColor base, bool opaqueSource);
-// Two triangles (0,1,2) and (0,2,3). texture nullptr draws plain colour.
-void QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corners[4],
+// The same with a tint of its own instead of the sticky one.
+Paint PaintWithTint(KitColor base, const int tint[3], bool opaqueSource);
+// Two triangles (0,1,2) and (0,2,3). texture nullptr draws plain colour. Returns a mark
+// that DropLastQuad takes (-1 when nothing was queued).
+long QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corners[4],
                const SDL_FPoint uv[4]);
+// Takes back the quad QueueQuad just queued, if nothing has been queued or flushed since
+// (mark is what QueueQuad returned); false when it cannot.
+bool DropLastQuad(long mark);
+// True while the quad of this mark is the last one queued.
+bool QuadIsLast(long mark);
 // An axis-aligned run of whole pixels.
 void QueueRect(const Paint& paint, int x, int y, int w, int h);
 // Triangles given as vertex triples, each vertex with its own colour.
@@ -76,6 +85,8 @@ void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex*
 // carry (target, clip, filter, clearing, reading back, freeing a texture) flushes first.
 void FlushBatch();
 int GeometryCallCount();
+// Screen pixels covered by every quad queued so far (pictures and rectangles).
+double QueuedQuadArea();
 
 // ---- pictures (kit_images.cpp) ----
 // One decoded file, a movie, or an atlas page of small pictures: the textures every handle
@@ -88,18 +99,41 @@ struct Sheet {
     //     picture has no transparent pixel; [1] is made on first use.
     SDL_Texture* texture[2] = {nullptr, nullptr};
     void* movie = nullptr;  // the movie player's state for a movie picture
+    bool atlas = false;     // a page of small pictures
     ~Sheet();
+};
+
+// Pixels as a picture is drawn with transparency (premultiplied ARGB, w x h packed) and
+// where they lie on their sheet.
+struct PixelCopy {
+    std::vector<Uint32> pixels;
+    SDL_Rect area = {0, 0, 0, 0};
 };
 
 struct Picture {
     std::shared_ptr<Sheet> sheet;
     SDL_Rect source;  // the cell inside the sheet
     bool opaque = false;  // no transparent pixel in the picture's file
+    // The part of the cell a transparent draw can change: its pixels that are not fully
+    // transparent, with one pixel of margin (so that filtering at the rim reads the same
+    // texels), clamped to the cell. Equal to source for opaque pictures and movies. Empty
+    // (w = 0) when the whole cell is transparent.
+    SDL_Rect visible = {0, 0, 0, 0};
+    // The pixels of a small picture's file, kept with its atlas place so that layers drawn
+    // one over another can be combined; nullptr for pictures with a sheet of their own.
+    std::shared_ptr<const PixelCopy> pixels;
 };
 
 // nullptr for 0, -1, deleted and unknown handles.
 Picture* FindPicture(int handle);
 SDL_Texture* SheetTexture(Sheet& sheet, bool transparent);
+// Puts w x h pixels (drawn with transparency) on an atlas page; where says where they lie.
+// nullptr when no page can be made. The batch is left as it is: what it holds is drawn from
+// other places.
+std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where);
+// The visible box (see Picture::visible) of a cell of copied pixels; the whole cell when
+// there are no pixels (an opaque picture).
+SDL_Rect VisibleBox(const PixelCopy& copy, const SDL_Rect& cell);
 // Registers a picture under a new handle.
 int AddPicture(const Picture& picture);
 // An ARGB8888 static texture holding these pixels (w x h, tightly packed).
@@ -108,6 +142,32 @@ void ReleasePictures();
 // True when a load of `path` should fail without a line on stderr: the game has asked not
 // to hear about files that are not there (SetMissingFileReports) and this one is not.
 bool QuietlyMissing(const char* path);
+
+// ---- drawing pictures (kit_draw.cpp) ----
+// Queues the picture's cell over the four corners (top-left, top-right, bottom-right,
+// bottom-left); for a transparent draw over a parallelogram only its visible box goes out.
+// Returns QueueQuad's mark, -1 when nothing was queued.
+long QueuePicture(const Picture& picture, SDL_Texture* texture, const SDL_FPoint corners[4],
+                  bool transparent, bool mirror, bool parallelogram, const Paint& paint);
+
+// ---- layers (kit_layers.cpp) ----
+// A transparent draw of a picture over a parallelogram (corners of its whole cell).
+struct LayerDraw {
+    int id;  // the picture's handle
+    const Picture* picture;
+    const SDL_FPoint* corners;
+    bool mirror;
+};
+// Draws the layer together with the one queued just before it as one combined picture,
+// when the two cover the same corners with the same blend function and the result on
+// screen is the same as drawing them one after the other: true when it did.
+bool CombineWithLastLayer(const LayerDraw& layer);
+// The layer just queued (mark from QueuePicture), for the next draw to combine with.
+void RememberLayer(const LayerDraw& layer, long mark);
+// The draw just queued cannot be combined with.
+void ForgetLayer();
+// Frees the combined pictures.
+void ReleaseLayers();
 
 // ---- movies (kit_movies.cpp) ----
 // Opens a movie file as a picture handle; -1 when it cannot.

@@ -293,7 +293,7 @@ int OpenMovieImage(const char* path) {
     }
     // A movie that has not played yet shows its first frame.
     DecodeTo(*m, 0, width, height);
-    return AddPicture({sheet, {0, 0, width, height}});
+    return AddPicture({sheet, {0, 0, width, height}, false, {0, 0, width, height}, nullptr});
 }
 
 SDL_Texture* MovieTexture(Sheet& sheet, bool transparent) {

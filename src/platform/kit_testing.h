@@ -8,6 +8,9 @@ int ReadBackScreenPixel(int x, int y, unsigned* argb);
 // SDL_RenderGeometry calls made so far (consecutive draws that share a texture and a blend
 // function share one call).
 int RendererCallCount();
+// Screen pixels covered by the pictures, glyphs and rectangles drawn so far (the area of
+// the quads sent to the renderer, whatever their transparency).
+double DrawnQuadPixels();
 // The SDL renderer in use ("opengles2" normally); "" before InitKit.
 const char* RendererName();
 // Where a sound stands, in seconds from its start: the playing or stopped position of a

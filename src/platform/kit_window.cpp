@@ -308,6 +308,8 @@ int ReadBackScreenPixel(int x, int y, unsigned* argb) {
 
 int RendererCallCount() { return GeometryCallCount(); }
 
+double DrawnQuadPixels() { return QueuedQuadArea(); }
+
 const char* RendererName() {
     static SDL_RendererInfo info;
     if (!core.started || SDL_GetRendererInfo(core.renderer, &info) != 0) return "";

@@ -26,7 +26,13 @@ namespace playscene {
 constexpr int MarkerSlot = 2999;
 constexpr double MarkerX = 60, MarkerY = 380;
 
-inline void BuildPlayScene(int bullets, int enemies, int items, int effects) {
+// Which bullets fill the rings: every kind in turn, big balls included (the worst case for
+// the drawing), or the mix the stage patterns throw: mostly 12-16 pixel balls and rice, a
+// few 24-64 pixel ones.
+enum class BulletMix { EveryKind, Patterns };
+
+inline void BuildPlayScene(int bullets, int enemies, int items, int effects,
+                           BulletMix mix = BulletMix::EveryKind) {
     std::memset(Bullets, 0, sizeof Bullets);
     std::memset(Zones, 0, sizeof Zones);
     std::memset(Enemies, 0, sizeof Enemies);
@@ -103,7 +109,8 @@ inline void BuildPlayScene(int bullets, int enemies, int items, int effects) {
     }
 
     // Rings about the middle of the field, spread over the three layers.
-    static const int Kinds[] = {0, 1, 2, 3, 4, 9, 10, 11, 12, 17, 18, 26, 27, 30, 31, 33, 35, 36};
+    static const int EveryKind[] = {0, 1, 2, 3, 4, 9, 10, 11, 12, 17, 18, 26, 27, 30, 31, 33, 35, 36};
+    static const int PatternKinds[] = {0, 0, 3, 4, 9, 10, 0, 11, 4, 12, 3, 9, 0, 1, 4, 9, 0, 2, 10, 5};
     static const int Colours[][3] = {{255, 64, 64}, {64, 128, 255}, {64, 255, 96},
                                      {255, 224, 64}, {224, 64, 255}, {64, 255, 255}};
     for (int i = 0; i < bullets && i < BulletPoolSize - 1; i++) {
@@ -113,7 +120,8 @@ inline void BuildPlayScene(int bullets, int enemies, int items, int effects) {
         double angle = TwoPi * (i % 40) / 40 + ring * 0.2;
         double radius = 40 + (ring * 23) % 110;
         b.State = 1;
-        b.Kind = Kinds[ring % CountOf(Kinds)];
+        b.Kind = mix == BulletMix::Patterns ? PatternKinds[ring % CountOf(PatternKinds)]
+                                            : EveryKind[ring % CountOf(EveryKind)];
         b.X = 192 + radius * std::cos(angle);
         b.Y = 200 + radius * std::sin(angle);
         b.Angle = angle;

@@ -5,7 +5,11 @@
 // game only ever asks to quit from the title and never leaves the states it has.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 
+#include "core/bullets.h"
+#include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/main_loop.h"
@@ -90,6 +94,77 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     EXPECT_TRUE(stagePlayed[3]);
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);
+}
+
+TEST_F(RandomKeysTest, AStageOnePracticeChosenFromTheTitlePlaysThroughUnderTheDice) {
+    // A player with Stages 0 and 1 cleared at Normal and Matchless on chooses Practice
+    // Start, Normal, the first character and weapon and the second stage of the list; from
+    // then on the dice press every key but Pause until the practice ends, and every key
+    // afterwards, through the end menu and on.
+    ClearFlags[1][0][0][0] = 2;
+    ClearFlags[1][0][0][1] = 2;
+    Config[0] = 1;
+    GoToTitle();
+    auto tap = [this](int key) {
+        Pass({key});
+        Pass();
+    };
+    tap(Down);  // Practice Start
+    Pass({Shot});
+    Passes(20);
+    Pass({Shot});  // Normal
+    Passes(40);
+    ASSERT_EQ(GameState, 12);
+    tap(Shot);  // the first character
+    tap(Shot);  // the first weapon
+    tap(Down);  // Stage 1
+    Pass({Shot});
+    Passes(19);
+    Pass();
+    ASSERT_EQ(GameState, 99);
+    ASSERT_EQ(Stage, 1);
+    ASSERT_EQ(PracticeMode, 1);
+
+    const int playKeys[] = {Up, Down, Left, Right, Shot, Shot, Shot, Bomb, KeyLeftShift, KeyLeftControl};
+    const int allKeys[] = {Up, Down, Left, Right, Shot, Bomb, KeyLeftShift, KeyLeftControl, Pause};
+    testsupport::Dice dice{2024};
+    bool partSeen[4] = {}, phaseSeen[8] = {};
+    int held = -1, passesLeft = 0, afterEnd = 0, pass = 0;
+    bool ended = false;
+    for (; pass < 40000 && afterEnd < 3000; ++pass) {
+        if (passesLeft-- <= 0) {
+            held = -1;
+            if (dice.Roll(4) != 0) {
+                held = ended ? allKeys[dice.Roll(static_cast<int>(std::size(allKeys)))]
+                             : playKeys[dice.Roll(static_cast<int>(std::size(playKeys)))];
+            }
+            passesLeft = dice.Roll(held == Shot ? 90 : 20);
+        }
+        int result = held < 0 ? Pass() : Pass({held});
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        ASSERT_TRUE(KnownGameState(GameState)) << GameState;
+        if (result == -1) break;
+        if (!ended && GameState == 100 && Stage == 1) {
+            if (StagePart >= 0 && StagePart < 4) partSeen[StagePart] = true;
+            if (StagePart == 3 && BossPhase >= 0 && BossPhase < 8) phaseSeen[BossPhase] = true;
+            for (const Bullet& b : Bullets) {
+                if (b.State != 0) {
+                    ASSERT_TRUE(std::isfinite(b.X) && std::isfinite(b.Y));
+                }
+            }
+            for (const Enemy& e : Enemies) {
+                if (e.State != 0) {
+                    ASSERT_TRUE(std::isfinite(e.X) && std::isfinite(e.Y));
+                }
+            }
+        }
+        // The practice ends with its own menu once the stage is cleared.
+        if (!ended && PlayState == 4) ended = true;
+        if (ended) ++afterEnd;
+    }
+    EXPECT_TRUE(ended) << "after " << pass << " passes";
+    for (int part = 0; part < 4; ++part) EXPECT_TRUE(partSeen[part]) << "part " << part;
+    for (int phase = 0; phase < 8; ++phase) EXPECT_TRUE(phaseSeen[phase]) << "boss phase " << phase;
 }
 
 }  // namespace

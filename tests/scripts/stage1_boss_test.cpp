@@ -97,6 +97,17 @@ TEST_F(Stage1BossTest, TheFirstAttackSwitchesHerEntranceOnAtFrame50) {
     }
 }
 
+TEST_F(Stage1BossTest, RanksFourAndFiveGiveAnIntervalOfZeroAndAPlainTurn) {
+    for (int rank : {4, 5}) {
+        SetUp();
+        Rank = rank;
+        Present();
+        CallAt(1, 50);
+        EXPECT_EQ(PatternArgInt[1], 0);
+        EXPECT_DOUBLE_EQ(PatternArgReal[2], Pi / 6) << "no division by the interval of 0";
+    }
+}
+
 TEST_F(Stage1BossTest, TheArcsCardByRank) {
     const struct {
         int rank, hp;

@@ -117,6 +117,17 @@ TEST_F(Stage1MidBossTest, TheTrainsBeginWithTheirValuesByRank) {
     }
 }
 
+TEST_F(Stage1MidBossTest, RanksFourAndFiveGiveAnIntervalOfZeroAndAPlainTurn) {
+    for (int rank : {4, 5}) {
+        SetUp();
+        Rank = rank;
+        BringIn();
+        CallAt(1, 1);
+        EXPECT_EQ(PatternArgInt[1], 0);
+        EXPECT_DOUBLE_EQ(PatternArgReal[2], Pi / 3) << "no division by the interval of 0";
+    }
+}
+
 TEST_F(Stage1MidBossTest, TheCardBeginsAtFrame32ByRank) {
     const struct {
         int rank, hp, interval, side, top;

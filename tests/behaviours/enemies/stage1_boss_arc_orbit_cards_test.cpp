@@ -151,7 +151,7 @@ TEST(EnemyPattern037, RanksTwoAndThreeLayMirroredPairsOnALineFromTheTop) {
             laid += 4;
             FreeAllBullets();
         }
-        EXPECT_EQ(laid, 4 * c.last);  // 120 at Rank 2, 140 at Rank 3
+        EXPECT_EQ(laid, 4 * c.last);  // two pairs a frame: 240 at Rank 2, 280 at Rank 3
         RunEnemyFrames(110 - c.last);  // to Age 110
         EXPECT_EQ(e.IntArg[0], 0);
         EXPECT_DOUBLE_EQ(e.RealArg[0], 132 + TaggedReal(1, 120));

@@ -78,6 +78,7 @@ struct StageRun {
 // lost and reaches its last card) and the input script that plays it.
 const StageRun StageRuns[] = {
     {0, 3, 1, ShootAndSweep, 30000},
+    {1, 3, 1, ShootAndSweep, 30000},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------

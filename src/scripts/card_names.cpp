@@ -43,6 +43,26 @@ constexpr CardNameEntry CardNames[] = {
     {24, "渦符「遅刻を許さぬ大渦」"},
     {25, "渦符「一秒も狂わぬ大渦」"},
     {26, "渦符「一秒も狂わぬ大渦」"},
+    // Kajika at the weir's gate: streams that circle the pool below the sluice and dive.
+    {27, "堰符「渦巻く落とし水」"},
+    {28, "堰符「渦巻く落とし水」"},
+    {29, "堰符「めぐりめぐる落とし水」"},
+    {30, "堰符「ひと息に開く水門」"},
+    // Sekimori Minato from the bottom corners: the sluices below, the spray above, the hidden channel.
+    {31, "閘符「両岸のくぐり戸」"},
+    {32, "閘符「両岸のくぐり戸」"},
+    {33, "閘符「しぶきと抜け水路」"},
+    {34, "閘符「水底の二筋の抜け水路」"},
+    // Her lattice of the weir's screens, breathing and turning.
+    {35, "格子符「堰の目隠し網」"},
+    {36, "格子符「堰の目隠し網」"},
+    {37, "格子符「ねじれる堰の網」"},
+    {38, "格子符「逆巻く堰の網」"},
+    // Her last card: the two spillways and the floats that bob on them.
+    {39, "堰守「二筋の放水路」"},
+    {40, "堰守「二筋の放水路」"},
+    {41, "堰守「二筋の放水路」"},
+    {42, "堰守「二筋の放水路」"},
     // Mizukagami Utsuro's sweepers running up and down the mirror of the surface.
     {43, "鏡符「浮き沈みする水面」"},
     {44, "鏡符「浮き沈みする水面」"},

@@ -1,10 +1,6 @@
 // Placeholders until the stage scripts land.
 #include "scripts/scripts.h"
 
-void Stage2RoadA() {}
-void Stage2MidBoss() {}
-void Stage2RoadB() {}
-void Stage2Boss() {}
 void Stage4RoadA() {}
 void Stage4MidBoss() {}
 void Stage4RoadB() {}

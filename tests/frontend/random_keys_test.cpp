@@ -46,9 +46,9 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     bool stagePlayed[8] = {};  // a frame of play ran in the stage
     bool rankPlayed[6] = {};
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
-    // on the next item, so every item is confirmed at least once; an episode ends when the
-    // title's last item quits.
-    for (int episode = 0; episode < 16; ++episode) {
+    // on the next item, so every item is confirmed at least once, and the practice list's on
+    // the next stage; an episode ends when the title's last item quits.
+    for (int episode = 0; episode < 40; ++episode) {
         SetUp();
         for (auto& rank : ClearFlags)
             for (auto& character : rank)
@@ -56,6 +56,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
                     for (int& stage : weapon) stage = 2;
         GoToTitle();
         TitleCursor = episode % 8;
+        StageCursor = episode % 6;
         Pass();  // every key up, so the Shot below is a new press
         int held = Shot, passesLeft = 2;
         for (int pass = 0; pass < 3000; ++pass) {
@@ -90,7 +91,8 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     }
     // The dice reached play and every screen that leads to it.
     for (int state : {10, 11, 12, 13, 17, 99, 100}) EXPECT_TRUE(seen[state]) << state;
-    // Stage 3 was played, and the Ranks of the Extra stage and the Omniverse battle too.
+    // Stages 2 and 3 were played, and the Ranks of the Extra stage and the Omniverse battle too.
+    EXPECT_TRUE(stagePlayed[2]);
     EXPECT_TRUE(stagePlayed[3]);
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);

@@ -1,4 +1,4 @@
 // The program entry: everything else lives in the game's folders.
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 
 int main() { return RunGame(); }

@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "core/frame.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 
 namespace fs = std::filesystem;
 

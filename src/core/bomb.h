@@ -32,5 +32,3 @@ void StartBomb();
 void StepBombParts(int index);
 // Damage and bullet erasing of the running bomb; first step of the collision.
 void CollideBomb();
-void DrawBomb();
-void DrawBombName();

@@ -12,8 +12,8 @@
 #include "core/items.h"
 #include "core/player.h"
 #include "core/save_data.h"
+#include "core/stage_background.h"
 #include "platform/kit.h"
-#include "presentation/background.h"
 
 BossStateRecord BossState;
 

@@ -3,7 +3,7 @@
 #include "core/game_state.h"
 #include "core/save_data.h"
 #include "core/sound.h"
-#include "frontend/frontend.h"
+#include "core/menu_state.h"
 
 RadiusPair BulletRadius[BulletKindCount];
 

@@ -6,7 +6,7 @@
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/sound.h"
-#include "frontend/frontend.h"
+#include "core/menu_state.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "core/text.h"
-#include "frontend/frontend.h"
 #include "platform/kit.h"
 
 void BgmFileName(int track, char* out, int size) {

@@ -6,7 +6,7 @@
 #include "core/items.h"
 #include "core/player.h"
 #include "core/sound.h"
-#include "frontend/frontend.h"
+#include "core/menu_state.h"
 #include "platform/kit.h"
 
 namespace {

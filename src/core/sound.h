@@ -51,3 +51,6 @@ void StopBgm();
 // The file of a track: "bgm/bgm00.mp3" for 0, else "bgm/bgm%d%d.mp3" with
 // (n + 1) / 2 and 1 - n % 2. Writes at most size bytes.
 void BgmFileName(int track, char* out, int size);
+// The display title of music track 0..16; "error" for any other. The music banner, the
+// boss display and the music room all name tracks by it.
+const char* MusicTitle(int track);

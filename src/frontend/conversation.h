@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/conversation_table.h"
+#include "frontend/play_screen_parts.h"
 
 // The block of the running conversation. Its line number is the game-wide
 // ConversationLine (core/game_state.h), kept there because every subsystem tests it.
@@ -29,9 +30,7 @@ extern int BossTitleAlpha;
 
 // Starts conversation id at its first line (replacing any running one).
 void StartConversation(int id);
-// Draws and advances the running conversation; once per drawn play frame (also under the
-// pause and continue menus, where only its holds, advances and line actions wait).
-void RunConversation();
+// RunConversation: frontend/play_screen_parts.h.
 
 // The set-up of the current line (ConversationLine of Conversation.Id for PlayerCharacter),
 // run by RunConversation in every frame the line is shown: writes the record, fills the two

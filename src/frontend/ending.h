@@ -1,5 +1,5 @@
 // The ending block: filled by the final boss, run by the ending and the staff roll. Its fade
-// level is the game-wide FadeOut (frontend/frontend.h), shared with the play screen.
+// level is the game-wide FadeOut (core/menu_state.h), shared with the play screen.
 #pragma once
 
 constexpr int EndingRows = 4;

@@ -2,23 +2,9 @@
 // continue menus, conversations, the ending and the staff roll.
 #pragma once
 
-// Menu state shared by every screen.
-extern int MenuSubState;
-extern int MenuTimer;
-extern int PauseCursor;
-
-// Menu cursors (InitDefaults sets RankCursor to 1 and the others to 0).
-extern int TitleCursor;
-extern int RankCursor;
-extern int CharacterCursor;
-extern int WeaponCursor;
-extern int StageCursor;  // practice stage 0..5 or Omniverse opponent 0..7
-extern int MusicCursor;
-extern int KeyConfigCursor;
-extern int OptionCursor;
-
-// Full-screen fade level; 0 or below is off.
-extern int FadeOut;
+// The menu sub-state, timer, cursors and the fade level live in core, where play and
+// start-up set them too.
+#include "core/menu_state.h"
 
 void GoToTitle();
 void InitTitleBackground();
@@ -44,5 +30,3 @@ void RunStaffRoll();
 // The drawn scale of a character portrait: scale x 1.15 for character 2, else scale.
 double PortraitScale(int character, double scale);
 
-// The display title of music track 0..16; "error" for any other.
-const char* MusicTitle(int track);

@@ -3,7 +3,7 @@
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "core/save_data.h"
 #include "frontend/frontend.h"
 #include "frontend/play_menus.h"

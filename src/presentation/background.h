@@ -1,16 +1,7 @@
 // Stage backgrounds, movies and boss circles.
 #pragma once
 
-constexpr int BackgroundImageCount = 8;
-constexpr int BackgroundParamCount = 20;
-constexpr int BackgroundStateCount = 10;
-
-// Kit handles of the current background set. A slot without a picture holds -1 (or 0
-// before the first set is loaded).
-extern int BackgroundImages[BackgroundImageCount];
-// Animation values; their meaning depends on the stage.
-extern double BackgroundParams[BackgroundParamCount];
-extern int BackgroundState[BackgroundStateCount];
+#include "core/stage_background.h"
 
 // Named parts of BackgroundParams: the scene centre (stage 4's vanishing point, used by its
 // bullets and enemies), and the two tints (r, g, b 0..1).
@@ -37,9 +28,7 @@ void DrawStageBackground();
 void PlaceCirclingPicture();
 
 // ---- movies ----
-void PauseStageMovie();
-// rewind non-zero starts the movie from its beginning.
-void ResumeStageMovie(int rewind);
+// (pausing and resuming them: core/stage_background.h)
 // Stage 1's cycle: the first movie cross-fades into the second, whose two copies then
 // take turns (BackgroundState[0] the step, [1] the frames left in it).
 void StepStage1Movies();

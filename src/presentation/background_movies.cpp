@@ -1,18 +1,10 @@
-// The stage movies: pausing and resuming them with the game, and stage 1's cycle of two
-// movies, whose second one is held twice so that it can cross-fade into itself.
+// Stage 1's cycle of two movies, whose second one is held twice so that it can cross-fade
+// into itself. Pausing and resuming the movies with the game is core's (stage_background).
 #include "core/game_math.h"
-#include "core/game_state.h"
 #include "platform/kit.h"
 #include "presentation/background.h"
 
 namespace {
-
-constexpr int Stage1StepCount = 6;
-
-// The movie slots that play in each step of stage 1's cycle (-1: none).
-constexpr int Stage1PlayingSlots[Stage1StepCount][2] = {
-    {2, -1}, {2, 3}, {3, -1}, {3, 4}, {4, -1}, {4, 3},
-};
 
 enum class MovieAction { None, Release, PlayFromStart, Pause };
 
@@ -25,7 +17,7 @@ struct MovieStep {
     int Slot;
 };
 
-constexpr MovieStep Stage1Steps[Stage1StepCount] = {
+constexpr MovieStep Stage1Steps[Stage1MovieSteps] = {
     {0, 0, MovieAction::None, 0},              // the first movie alone
     {2, 1920, MovieAction::Release, 2},        // first movie into the second: drop the first
     {3, 255, MovieAction::PlayFromStart, 4},   // copy 3 alone; start copy 4
@@ -34,35 +26,12 @@ constexpr MovieStep Stage1Steps[Stage1StepCount] = {
     {2, 1920, MovieAction::Pause, 4},          // 4 into 3
 };
 
-void PlayMovieSlot(int slot) { PlayImageMovie(BackgroundImages[slot], 1, 0); }
-
 }  // namespace
-
-void PauseStageMovie() {
-    if (Stage == 0 || Stage == 2) {
-        PauseImageMovie(BackgroundImages[0], 0);
-    } else if (Stage == 1) {
-        for (int slot = 2; slot <= 4; ++slot) PauseImageMovie(BackgroundImages[slot], 0);
-    }
-}
-
-void ResumeStageMovie(int rewind) {
-    if (Stage == 0 || Stage == 2) {
-        if (rewind != 0) SeekImageMovie(BackgroundImages[0], 0);
-        PlayMovieSlot(0);
-    } else if (Stage == 1) {
-        if (rewind != 0) SeekImageMovie(BackgroundImages[2], 0);
-        int step = BackgroundState[0];
-        if (!InRange(step, Stage1StepCount)) return;
-        for (int slot : Stage1PlayingSlots[step])
-            if (slot >= 0) PlayMovieSlot(slot);
-    }
-}
 
 void StepStage1Movies() {
     int step = BackgroundState[0];
     // Step 0 waits for the boss script to start the cross-fade.
-    if (step == 0 || !InRange(step, Stage1StepCount)) return;
+    if (step == 0 || !InRange(step, Stage1MovieSteps)) return;
     BackgroundState[1] -= 1;
     if (BackgroundState[1] > 0) return;
 
@@ -73,7 +42,7 @@ void StepStage1Movies() {
     case MovieAction::Release: ReleaseBackgroundSlot(s.Slot); break;
     case MovieAction::PlayFromStart:
         SeekImageMovie(BackgroundImages[s.Slot], 0);
-        PlayMovieSlot(s.Slot);
+        PlayBackgroundMovie(s.Slot);
         break;
     case MovieAction::Pause: PauseImageMovie(BackgroundImages[s.Slot], 0); break;
     case MovieAction::None: break;

@@ -24,6 +24,8 @@ void DrawEffectsOver();
 // The zones' additive glow and their outlines tinted by each zone's colour.
 void DrawZoneGlows();
 void DrawZoneOutlines();
+// The running bomb's look, drawn additively; puts the blend back to (0, 255).
+void DrawBomb();
 
 // ---- displays ----
 // The frame pictures, the side panel and the boss marker.
@@ -34,6 +36,8 @@ void DrawBanners();
 // The music-title text, the capture banner and, during a phase, the cut-in, the card lines,
 // the boss's health bar, name, remaining cards and the phase timer.
 void DrawBossHud();
+// The running bomb's name with a one-pixel shadow.
+void DrawBombName();
 
 struct Enemy;
 // One boss (Kind 10..19) through its pose animation; records PosePrevX.

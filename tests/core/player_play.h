@@ -9,7 +9,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "core/save_data.h"
 #include "core/weapons.h"
 #include "platform/kit.h"

@@ -6,7 +6,7 @@
 
 #include "core/game_state.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "frontend/menus.h"
 #include "support/world.h"
 

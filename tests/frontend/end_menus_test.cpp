@@ -8,7 +8,7 @@
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "core/weapons.h"
 #include "frontend/menus.h"
 #include "menu_fixture.h"

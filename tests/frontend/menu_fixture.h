@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/assets.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"

@@ -12,7 +12,7 @@
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
 #include "frontend/frontend.h"
 #include "menu_fixture.h"

@@ -14,7 +14,7 @@
 #include "core/assets.h"
 #include "core/enemies.h"
 #include "core/game_state.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "frontend/conversation.h"
 #include "platform/kit.h"
 #include "platform/kit_testing.h"

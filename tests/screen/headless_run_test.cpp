@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "core/frame.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "../support/temp_dir.h"
 
 namespace {

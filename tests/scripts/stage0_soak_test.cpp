@@ -14,7 +14,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/items.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"
@@ -83,12 +83,21 @@ TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
                 ASSERT_TRUE(Player.Bombs >= 0 && Player.Bombs <= 8) << Player.Bombs;
                 ASSERT_TRUE(Player.Lives >= -1 && Player.Lives <= 8) << Player.Lives;
                 ASSERT_TRUE(Finite(Player.X, Player.Y)) << "pass " << pass;
-                for (const Bullet& b : Bullets)
-                    if (b.State != 0) ASSERT_TRUE(Finite(b.X, b.Y)) << "pass " << pass;
-                for (const Enemy& e : Enemies)
-                    if (e.State != 0) ASSERT_TRUE(Finite(e.X, e.Y)) << "pass " << pass;
-                for (const Item& item : Items)
-                    if (item.State != 0) ASSERT_TRUE(Finite(item.X, item.Y)) << "pass " << pass;
+                for (const Bullet& b : Bullets) {
+                    if (b.State != 0) {
+                        ASSERT_TRUE(Finite(b.X, b.Y)) << "pass " << pass;
+                    }
+                }
+                for (const Enemy& e : Enemies) {
+                    if (e.State != 0) {
+                        ASSERT_TRUE(Finite(e.X, e.Y)) << "pass " << pass;
+                    }
+                }
+                for (const Item& item : Items) {
+                    if (item.State != 0) {
+                        ASSERT_TRUE(Finite(item.X, item.Y)) << "pass " << pass;
+                    }
+                }
             }
             // Matchless keeps the player in the run, so the practice ends as a clear does.
             EXPECT_EQ(PlayState, 4) << "after " << pass << " passes";

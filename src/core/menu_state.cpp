@@ -1,4 +1,4 @@
-#include "frontend/frontend.h"
+#include "core/menu_state.h"
 
 int MenuSubState = 0;
 int MenuTimer = 0;

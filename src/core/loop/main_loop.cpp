@@ -1,10 +1,10 @@
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 
 #include "core/assets.h"
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"

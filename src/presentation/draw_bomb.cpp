@@ -7,6 +7,7 @@
 #include "core/game_math.h"
 #include "core/player.h"
 #include "platform/kit.h"
+#include "presentation/play_drawers.h"
 #include "presentation/play_screen.h"
 
 namespace {

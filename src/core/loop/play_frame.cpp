@@ -5,7 +5,7 @@
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/items.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
 #include "core/weapons.h"
 #include "frontend/frontend.h"

@@ -11,7 +11,7 @@
 #include "core/items.h"
 #include "core/player.h"
 #include "core/random.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "core/sound.h"
 #include "core/weapons.h"
 #include "frontend/conversation.h"

@@ -1,4 +1,9 @@
 // The program's start-up, main loop and frame pacing.
+//
+// core/loop holds the drivers: the main loop and its pass order, the play frame, the start
+// of a run and the stage and bullet runners. They are the only files of core that call into
+// the folders above it (presentation, behaviours, frontend, scripts); the rest of core and
+// the platform include nothing from there.
 #pragma once
 
 // Starts the kit and runs the main loop; returns the exit code (-1 when the kit cannot be

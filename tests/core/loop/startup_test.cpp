@@ -6,7 +6,7 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/save_data.h"
 #include "support/fake_kit.h"
 #include "support/world.h"

@@ -17,7 +17,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/items.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
 #include "core/random.h"
 #include "core/save_data.h"

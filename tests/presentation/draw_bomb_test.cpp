@@ -4,8 +4,9 @@
 
 #include "core/assets.h"
 #include "core/effects.h"
+#include "core/player_play.h"
 #include "platform/kit.h"
-#include "player_play.h"
+#include "presentation/play_drawers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "core/config.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "platform/kit.h"
 
 int RunGame() {

@@ -8,7 +8,7 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/random.h"
 #include "core/save_data.h"
 #include "core/sound.h"

@@ -51,6 +51,10 @@ void StopBgm();
 // The file of a track: "bgm/bgm00.mp3" for 0, else "bgm/bgm%d%d.mp3" with
 // (n + 1) / 2 and 1 - n % 2. Writes at most size bytes.
 void BgmFileName(int track, char* out, int size);
-// The display title of music track 0..16; "error" for any other. The music banner, the
-// boss display and the music room all name tracks by it.
+// Tracks 0..16 have a title and a comment (the game-over music has neither).
+constexpr int MusicTrackCount = 17;
+// The display title of track 0..16; "error" for any other. The music banner in play and the
+// music room both name tracks by it.
 const char* MusicTitle(int track);
+// A one-line comment on track 0..16, led by a full-width space; "error" for any other.
+const char* MusicComment(int track);

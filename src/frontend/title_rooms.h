@@ -3,6 +3,8 @@
 // bindings and options and write them back (and save) only on their Quit row.
 #pragma once
 
+#include "core/sound.h"
+
 // A cursor moved by step over 0..count-1, coming round at either end.
 inline int WrapCursor(int cursor, int step, int count) {
     return ((cursor + step) % count + count) % count;
@@ -10,14 +12,13 @@ inline int WrapCursor(int cursor, int step, int count) {
 
 // ---- music room ----------------------------------------------------------------------
 
-constexpr int MusicRoomTracks = 17;    // tracks 0..16; the game-over music is not listed
+constexpr int MusicRoomTracks = MusicTrackCount;  // the game-over music is not listed
 constexpr int MusicRoomRowsShown = 10;
 extern int MusicScrollTop;             // the first visible row, 0..7
 extern double MusicRowX[MusicRoomTracks];
 
 void MusicRoomLogic();
-// A one-line comment on track 0..16, led by a full-width space; "error" for any other.
-const char* MusicComment(int track);
+// Each track's title and comment: MusicTitle and MusicComment (core/sound.h).
 
 // ---- key configuration ---------------------------------------------------------------
 

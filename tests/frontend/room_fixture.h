@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/menus.h"

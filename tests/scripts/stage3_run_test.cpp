@@ -14,7 +14,7 @@
 #include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"

@@ -1,8 +1,7 @@
-// The music room's texts: each track's title (also named by the banner when a track starts
-// in play) and its one-line comment.
+// The texts of the music tracks: each track's title (shown by the music room and by the
+// banner when a track starts in play) and its one-line comment (the music room's).
 #include "core/game_math.h"
-#include "frontend/frontend.h"
-#include "frontend/title_rooms.h"
+#include "core/sound.h"
 
 namespace {
 
@@ -13,7 +12,7 @@ struct TrackTexts {
 
 // Track 0 the title; 2k + 1 the road and 2k + 2 the boss of Stage k (13 and 14 the Extra
 // stage); 15 the ending; 16 the staff roll.
-constexpr TrackTexts Tracks[MusicRoomTracks] = {
+constexpr TrackTexts Tracks[MusicTrackCount] = {
     {"格子に灯る熾火", "　タイトル画面のテーマ。泡の向こうで燠が揺れる。"},
     {"しゅわしゅわ浅瀬", "　一面道中のテーマ。泡立つ浅瀬へ漕ぎ出す。"},
     {"ふわふわ漂う刺胞", "　一面ボスのテーマ。くらげの気まぐれな揺れ方で。"},
@@ -36,9 +35,9 @@ constexpr TrackTexts Tracks[MusicRoomTracks] = {
 }  // namespace
 
 const char* MusicTitle(int track) {
-    return InRange(track, MusicRoomTracks) ? Tracks[track].title : "error";
+    return InRange(track, MusicTrackCount) ? Tracks[track].title : "error";
 }
 
 const char* MusicComment(int track) {
-    return InRange(track, MusicRoomTracks) ? Tracks[track].comment : "error";
+    return InRange(track, MusicTrackCount) ? Tracks[track].comment : "error";
 }

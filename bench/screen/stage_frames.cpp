@@ -27,7 +27,7 @@
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"

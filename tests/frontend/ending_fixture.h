@@ -9,7 +9,7 @@
 #include "core/assets.h"
 #include "core/game_state.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "frontend/ending.h"
 #include "menu_fixture.h"
 #include "presentation/background.h"

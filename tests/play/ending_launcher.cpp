@@ -9,9 +9,9 @@
 
 #include "core/config.h"
 #include "core/game_state.h"
-#include "core/main_loop.h"
+#include "core/loop/main_loop.h"
 #include "core/player.h"
-#include "core/run.h"
+#include "core/loop/run.h"
 #include "platform/kit.h"
 #include "support/ending_entry.h"
 

@@ -6,8 +6,8 @@
 //   draw   DrawPlayScreen, the captions, the flip, and the wait until the frame is drawn
 // and the benchmark reports, per stage, the mean, 99th percentile and worst of each, the
 // worst whole frame, how many frames took longer than a 60 Hz slot (16.7 ms), and how many
-// bullets were live in the worst frame. No frame waits for its slot: the run goes as fast
-// as the machine allows.
+// bullets were live in the worst frame, with the resident memory then. No frame waits for
+// its slot: the run goes as fast as the machine allows.
 //
 // The run plays in a scratch folder that links to the stand-in set's pictures, sounds and
 // music, so the save files the game writes at the end of each card land there.
@@ -79,6 +79,7 @@ struct StageRun {
 const StageRun StageRuns[] = {
     {0, 3, 1, ShootAndSweep, 30000},
     {1, 3, 1, ShootAndSweep, 30000},
+    {3, 3, 1, ShootAndSweep, 30000},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------
@@ -169,7 +170,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
     }
     std::vector<double> logic, draw;
     int worstBullets = 0;
-    double worstFrame = -1;
+    double worstFrame = -1, worstRss = -1;
     for (auto _ : state) {
         logic.clear();
         draw.clear();
@@ -203,6 +204,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             if (Ms(t2 - t0) > worstFrame) {
                 worstFrame = Ms(t2 - t0);
                 worstBullets = LiveBullets();
+                worstRss = benchkit::ResidentMegabytes();
             }
         }
         SendKeys(HeldKeys{}, held);
@@ -220,6 +222,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
     state.counters["frame_max_ms"] = worstFrame;
     state.counters["over_16.7ms"] = over;
     state.counters["bullets_at_worst"] = worstBullets;
+    state.counters["rss_at_worst_MB"] = worstRss;
 }
 
 }  // namespace

@@ -54,4 +54,16 @@ inline bool StartKitIn(const std::string& folder) {
     return true;
 }
 
+// The process's resident memory in megabytes (VmRSS), -1 when it cannot be read.
+inline double ResidentMegabytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    double kb = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb < 0 ? -1 : kb / 1024.0;
+}
+
 }  // namespace benchkit

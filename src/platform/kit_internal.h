@@ -166,6 +166,9 @@ bool CombineWithLastLayer(const LayerDraw& layer);
 void RememberLayer(const LayerDraw& layer, long mark);
 // The draw just queued cannot be combined with.
 void ForgetLayer();
+// Makes the combined pictures of the pairs first seen since the last call; called as a frame
+// starts, with nothing queued.
+void MakePendingLayers();
 // Frees the combined pictures.
 void ReleaseLayers();
 

@@ -1,7 +1,8 @@
 // Layers combined: a sprite is often drawn as two or three pictures of one size at one place
 // (a bullet's coloured body and its white core). When such a draw comes straight after the
 // one below it, with the same corners and the same blend function, the two are drawn as one
-// picture made of both (tints included), kept for the next time the same pair comes up.
+// picture made of both (tints included). A pair is made into its picture at the start of the
+// frame after it is first seen and kept for every later time it comes up.
 //
 // A pair is combined only when one draw of the combined picture gives the screen the two
 // draws would have given (but for rounding), wherever it lands and however it is turned or
@@ -56,8 +57,14 @@ struct Combined {
 constexpr long CombinedPixelBudget = 512L * 512L;
 constexpr size_t MaxPairs = 4096;
 
+struct PendingPair {
+    PairKey key;
+    Picture below, above;
+};
+
 struct Layers {
     std::unordered_map<PairKey, Combined, PairHash> pairs;
+    std::vector<PendingPair> pending;  // pairs seen this frame, to be made
     long pixelsUsed = 0;
     int nextId = -1;
     // The layer queued last.
@@ -127,17 +134,15 @@ bool OverFiltersExactly(const std::vector<Scaled>& below, const std::vector<Scal
     return true;
 }
 
-// The picture of `above` drawn over `below` (same cell size), both tinted; an entry without
-// a picture when the pair cannot be combined exactly or the budget is spent.
-const Combined* MakeCombined(const PairKey& key, const Picture& below, const Picture& above) {
-    if (layers.pairs.size() >= MaxPairs) return nullptr;
-    Combined& made = layers.pairs[key];
-    made = {0, {}};
+// Fills in the picture of `above` drawn over `below` (same cell size), both tinted; leaves
+// the entry without a picture when the pair cannot be combined exactly or the budget is
+// spent.
+void MakeCombined(const PairKey& key, const Picture& below, const Picture& above, Combined& made) {
     int w = below.source.w, h = below.source.h;
-    if (layers.pixelsUsed + long(w) * h > CombinedPixelBudget) return &made;
+    if (layers.pixelsUsed + long(w) * h > CombinedPixelBudget) return;
     std::vector<Scaled> a = TintedCell(below, key.belowTint);
     std::vector<Scaled> b = TintedCell(above, key.aboveTint);
-    if (key.family == Over && !OverFiltersExactly(a, b, w, h)) return &made;
+    if (key.family == Over && !OverFiltersExactly(a, b, w, h)) return;
     auto copy = std::make_shared<PixelCopy>();
     copy->pixels.resize(size_t(w) * size_t(h));
     for (size_t i = 0; i < copy->pixels.size(); i++) {
@@ -149,18 +154,17 @@ const Combined* MakeCombined(const PairKey& key, const Picture& below, const Pic
                            : k == 0           ? std::max(lower, upper)
                                               : lower + upper;
             out[k] = Uint32(value + 0.5);
-            if (out[k] > 255) return &made;  // a sum out of range, or a picture not premultiplied
+            if (out[k] > 255) return;  // a sum out of range, or a picture not premultiplied
         }
         copy->pixels[i] = out[0] << 24 | out[1] << 16 | out[2] << 8 | out[3];
     }
     std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area);
-    if (!page) return &made;
+    if (!page) return;
     layers.pixelsUsed += long(w) * h;
     Picture picture{page, copy->area, false, copy->area, nullptr};
     picture.visible = VisibleBox(*copy, copy->area);
     picture.pixels = copy;
     made = {layers.nextId--, picture};
-    return &made;
 }
 
 }  // namespace
@@ -179,9 +183,17 @@ bool CombineWithLastLayer(const LayerDraw& layer) {
         return false;
     PairKey key{layers.id, layer.id, layers.tint, PackTint(drawState.tint), family};
     auto found = layers.pairs.find(key);
-    const Combined* combined = found != layers.pairs.end() ? &found->second
-                                                           : MakeCombined(key, below, above);
-    if (!combined || !combined->picture.sheet || !DropLastQuad(layers.mark)) return false;
+    if (found == layers.pairs.end()) {
+        // A pair seen for the first time is drawn layer by layer; its picture is made at the
+        // start of the next frame, when putting it on its atlas page holds up no drawing.
+        if (layers.pairs.size() < MaxPairs) {
+            layers.pairs[key] = {0, {}};
+            layers.pending.push_back({key, below, above});
+        }
+        return false;
+    }
+    const Combined* combined = &found->second;
+    if (!combined->picture.sheet || !DropLastQuad(layers.mark)) return false;
     const int white[3] = {255, 255, 255};
     const Picture& picture = combined->picture;
     long mark = QueuePicture(picture, picture.sheet->texture[0], layers.corners, true,
@@ -211,8 +223,17 @@ void RememberLayer(const LayerDraw& layer, long mark) {
 
 void ForgetLayer() { layers.valid = false; }
 
+void MakePendingLayers() {
+    for (const PendingPair& p : layers.pending) {
+        auto found = layers.pairs.find(p.key);
+        if (found != layers.pairs.end()) MakeCombined(p.key, p.below, p.above, found->second);
+    }
+    layers.pending.clear();
+}
+
 void ReleaseLayers() {
     layers.valid = false;
+    layers.pending.clear();
     layers.pairs.clear();
     layers.pixelsUsed = 0;
 }

@@ -257,6 +257,7 @@ int ProcessWindowMessages() {
 int ClearDrawTarget() {
     if (!core.started) return -1;
     FlushBatch();
+    MakePendingLayers();
     SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
     return SDL_RenderClear(core.renderer) == 0 ? 0 : -1;
 }

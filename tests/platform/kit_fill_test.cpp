@@ -1,7 +1,8 @@
 // Fewer pixels per sprite: a transparent draw sends only the picture's visible box (its
 // non-transparent pixels and one pixel around them) to the renderer, whatever the draw's
 // scale and angle; and a layer drawn straight over another of the same size at the same
-// place goes out as one combined picture when that gives the same screen.
+// place goes out as one combined picture when that gives the same screen, from the frame
+// after the pair is first seen.
 #include <cmath>
 
 #include "kit_fixture.h"
@@ -90,34 +91,42 @@ BodyAndCore LoadBodyAndCore(const std::string& name) {
 
 TEST_F(FillTest, ACoreOverItsBodyGoesOutAsOnePictureWithTheSameColours) {
     BodyAndCore b = LoadBodyAndCore("pair");
-    Grey();
     SetBlendMode(0, 255);
-    double area = AreaOf([&] {
-        SetDrawTint(200, 40, 40);
-        DrawImageRotatedF(200, 200, 2.0, 0.0, b.body, 1, 0);
-        SetDrawTint(254, 254, 254);
-        DrawImageRotatedF(200, 200, 2.0, 0.0, b.core, 1, 0);
-    });
-    // One quad of the body's box (14x14 at twice the size), not two.
-    EXPECT_NEAR(area, 28 * 28, 0.05);
+    auto drawPair = [&](float x, float y) {
+        return AreaOf([&] {
+            SetDrawTint(200, 40, 40);
+            DrawImageRotatedF(x, y, 2.0, 0.0, b.body, 1, 0);
+            SetDrawTint(254, 254, 254);
+            DrawImageRotatedF(x, y, 2.0, 0.0, b.core, 1, 0);
+        });
+    };
+    // The first time, layer by layer: the body's box (14x14 at twice the size), then the
+    // core's (6x6).
+    EXPECT_NEAR(drawPair(200, 200), 28 * 28 + 12 * 12, 0.05);
+    // From the next frame on, one quad of the body's box.
+    ClearDrawTarget();
+    Grey();
+    EXPECT_NEAR(drawPair(200, 200), 28 * 28, 0.05);
     // Body at (200 - 16 + 2 x 2, ...) = 188 to 211; core 200 - 4 to 199 + 4.
     EXPECT_EQ(Pixel(190, 190), Rgb(200, 40, 40));
     EXPECT_EQ(Pixel(200, 200), Rgb(254, 254, 254));
     EXPECT_EQ(Pixel(186, 200), Rgb(100, 100, 100));
-    // The same pair again uses the picture already made.
-    double again = AreaOf([&] {
-        SetDrawTint(200, 40, 40);
-        DrawImageRotatedF(300, 300, 2.0, 0.0, b.body, 1, 0);
-        SetDrawTint(254, 254, 254);
-        DrawImageRotatedF(300, 300, 2.0, 0.0, b.core, 1, 0);
-    });
-    EXPECT_NEAR(again, 28 * 28, 0.05);
+    // Anywhere else too.
+    EXPECT_NEAR(drawPair(300, 300), 28 * 28, 0.05);
     EXPECT_EQ(Pixel(290, 290), Rgb(200, 40, 40));
     EXPECT_EQ(Pixel(300, 300), Rgb(254, 254, 254));
 }
 
 TEST_F(FillTest, LayersThatWouldNotGiveTheSameScreenAreDrawnOneByOne) {
     BodyAndCore b = LoadBodyAndCore("apart");
+    // Every pair below has been seen once already.
+    SetBlendMode(1, 128);
+    DrawImage(0, 0, b.body, 1);
+    DrawImage(0, 0, b.core, 1);
+    SetBlendMode(2, 255);
+    DrawImage(0, 0, b.body, 1);
+    DrawImage(0, 0, b.core, 1);
+    ClearDrawTarget();
     const double two = 14 * 14 + 6 * 6;  // the body's box, then the core's (6x6) on its own
     // Alpha at part strength: (b over a) faded is not b faded over a faded.
     SetBlendMode(1, 128);
@@ -154,24 +163,32 @@ TEST_F(FillTest, ACoreWhoseRimMeetsTheBodysRimIsNotCombined) {
     int body = LoadPng("rim_body.png", 16, 16, SquareIn(16, 16, 2, 2, 12, 0xFFFFFFFFu));
     int core = LoadPng("rim_core.png", 16, 16, SquareIn(16, 16, 2, 2, 12, 0xFFFFFFFFu));
     SetBlendMode(0, 255);
-    EXPECT_NEAR(AreaOf([&] {
-                    SetDrawTint(0, 0, 200);
-                    DrawImage(100, 100, body, 1);
-                    SetDrawTint(254, 254, 254);
-                    DrawImage(100, 100, core, 1);
-                }),
-                2 * 14 * 14, 0.01);
+    auto drawPair = [&] {
+        return AreaOf([&] {
+            SetDrawTint(0, 0, 200);
+            DrawImage(100, 100, body, 1);
+            SetDrawTint(254, 254, 254);
+            DrawImage(100, 100, core, 1);
+        });
+    };
+    drawPair();
+    ClearDrawTarget();
+    EXPECT_NEAR(drawPair(), 2 * 14 * 14, 0.01);
 }
 
 TEST_F(FillTest, AdditiveLayersWithinRangeCombineAndAddUp) {
     int body = LoadPng("add_body.png", 16, 16, SquareIn(16, 16, 2, 2, 12, 0xFF400000u));
     int core = LoadPng("add_core.png", 16, 16, SquareIn(16, 16, 2, 2, 12, 0xFF004000u));
     SetBlendMode(2, 255);
-    double area = AreaOf([&] {
-        DrawImage(100, 100, body, 1);
-        DrawImage(100, 100, core, 1);
-    });
-    EXPECT_NEAR(area, 14 * 14, 0.01);
+    auto drawPair = [&] {
+        return AreaOf([&] {
+            DrawImage(100, 100, body, 1);
+            DrawImage(100, 100, core, 1);
+        });
+    };
+    EXPECT_NEAR(drawPair(), 2 * 14 * 14, 0.01);
+    ClearDrawTarget();
+    EXPECT_NEAR(drawPair(), 14 * 14, 0.01);
     EXPECT_EQ(Pixel(108, 108), Rgb(0x40, 0x40, 0));
 }
 

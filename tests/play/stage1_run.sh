@@ -68,9 +68,9 @@ elapsed() { echo $(($(date +%s) - start)); }
 
 # Attacks show as the health bar, spell cards also by their names and labels. The
 # mid-boss's card comes first, then the boss's: her first, second and last. A card counts as
-# new only after a sign that the one before it is over: a moment with neither bar nor card
-# (the pause between two attacks), or an ordinary attack's bar seen without a card for ten
-# seconds. Bullets crossing the labels can hide them for a while, never the whole bar.
+# new only with its bar up and after a sign that the one before it is over: a moment with
+# neither bar nor card (the pause between two attacks), or an ordinary attack's bar seen
+# without a card for ten seconds. Bullets crossing the labels can hide them for a while, never the whole bar.
 road="" midboss="" card1="" card2=""
 cards=0 between=1 plain_since=0
 while [ "$(elapsed)" -lt 420 ]; do
@@ -88,7 +88,8 @@ while [ "$(elapsed)" -lt 420 ]; do
   fi
   if card_shown "$probe"; then
     plain_since=0
-    if [ "$between" -eq 1 ]; then
+    # Only with its bar: a card's name and labels stay a moment after it has ended.
+    if [ "$between" -eq 1 ] && boss_attacking "$probe"; then
       between=0
       cards=$((cards + 1))
       if [ "$cards" -eq 2 ]; then

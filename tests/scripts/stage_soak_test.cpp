@@ -1,4 +1,4 @@
-// Stage 0 practised with every character and weapon by a player who presses keys at random:
+// Stages practised with every character and weapon by a player who presses keys at random:
 // moving, slowing, shooting and bombing whenever the dice say so, with Matchless on so the
 // run lasts to its end. Under the sanitizer build this walks every weapon and bomb through
 // crowded fields; here it checks the run ends as a practice ends and that nothing drifts out
@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr int MaxPasses = 30000;
-
 // A key held for a random stretch of passes, then let go for another.
 struct HeldKey {
     int key;
@@ -37,13 +35,13 @@ struct HeldKey {
 
 bool Finite(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 
-}  // namespace
-
-TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
+// Every character and weapon through one stage's practice run under random keys.
+void SoakStage(int stage, int maxPasses) {
     testsupport::ScopedWorkingDir dir;
     for (int character = 0; character < 3; ++character) {
         for (int weapon = 0; weapon < 3; ++weapon) {
-            SCOPED_TRACE(testing::Message() << "character " << character << " weapon " << weapon);
+            SCOPED_TRACE(testing::Message() << "stage " << stage << " character " << character << " weapon "
+                                            << weapon);
             ResetWorld();
             InitDefaults();
             for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
@@ -52,17 +50,17 @@ TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
             Rank = (character * 3 + weapon) % 4;
             PracticeMode = 1;
             Config[0] = 1;  // Matchless
-            Stage = 0;
+            Stage = stage;
             GameState = 99;
             fakekit::QueueInput(fakekit::InputFrame{});
             ASSERT_EQ(RunPass(), 0);
 
-            testsupport::Dice dice{static_cast<std::uint32_t>(character * 3 + weapon + 1)};
+            testsupport::Dice dice{static_cast<std::uint32_t>(stage * 9 + character * 3 + weapon + 1)};
             HeldKey keys[] = {{KeyLeft, 6}, {KeyRight, 6}, {KeyUp, 8}, {KeyDown, 8},
                               {KeyZ, 2},    {KeyX, 120}, {KeyLeftShift, 10}};
             int bombsStarted = 0;
             int pass = 1;
-            for (; pass <= MaxPasses && PlayState == 0 && Stage == 0; ++pass) {
+            for (; pass <= maxPasses && PlayState == 0 && Stage == stage; ++pass) {
                 fakekit::InputFrame in;
                 for (HeldKey& k : keys) {
                     if (k.passesLeft > 0) {
@@ -84,25 +82,26 @@ TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) {
                 ASSERT_TRUE(Player.Lives >= -1 && Player.Lives <= 8) << Player.Lives;
                 ASSERT_TRUE(Finite(Player.X, Player.Y)) << "pass " << pass;
                 for (const Bullet& b : Bullets) {
-                    if (b.State != 0) {
-                        ASSERT_TRUE(Finite(b.X, b.Y)) << "pass " << pass;
-                    }
+                    if (b.State != 0) { ASSERT_TRUE(Finite(b.X, b.Y)) << "pass " << pass; }
                 }
                 for (const Enemy& e : Enemies) {
-                    if (e.State != 0) {
-                        ASSERT_TRUE(Finite(e.X, e.Y)) << "pass " << pass;
-                    }
+                    if (e.State != 0) { ASSERT_TRUE(Finite(e.X, e.Y)) << "pass " << pass; }
                 }
                 for (const Item& item : Items) {
-                    if (item.State != 0) {
-                        ASSERT_TRUE(Finite(item.X, item.Y)) << "pass " << pass;
-                    }
+                    if (item.State != 0) { ASSERT_TRUE(Finite(item.X, item.Y)) << "pass " << pass; }
                 }
             }
             // Matchless keeps the player in the run, so the practice ends as a clear does.
             EXPECT_EQ(PlayState, 4) << "after " << pass << " passes";
+            EXPECT_EQ(Stage, stage);
             EXPECT_GT(bombsStarted, 0);
         }
     }
     ResetWorld();
 }
+
+}  // namespace
+
+TEST(Stage0Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) { SoakStage(0, 30000); }
+
+TEST(Stage3Soak, EveryCharacterAndWeaponPlaysThroughWithRandomKeys) { SoakStage(3, 40000); }

@@ -79,7 +79,7 @@ struct StageRun {
 const StageRun StageRuns[] = {
     {0, 3, 1, ShootAndSweep, 30000},
     {1, 3, 1, ShootAndSweep, 30000},
-    {3, 3, 1, ShootAndSweep, 30000},
+    {3, 3, 1, ShootAndSweep, 40000},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------

@@ -79,6 +79,7 @@ struct StageRun {
 const StageRun StageRuns[] = {
     {0, 3, 1, ShootAndSweep, 30000},
     {1, 3, 1, ShootAndSweep, 30000},
+    {2, 3, 1, ShootAndSweep, 40000},
     {3, 3, 1, ShootAndSweep, 40000},
 };
 

@@ -7,54 +7,25 @@
 // Rank.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
-#include "core/assets.h"
-#include "core/bullets.h"
 #include "core/enemies.h"
 #include "core/game_state.h"
-#include "core/input.h"
-#include "core/loop/main_loop.h"
-#include "core/player.h"
 #include "core/save_data.h"
-#include "platform/kit.h"
 #include "presentation/background.h"
-#include "support/fake_kit.h"
+#include "support/stage_run.h"
 #include "support/temp_dir.h"
-#include "support/world.h"
-#include "support/world_hash.h"
 
 namespace {
+
+using testsupport::StageAttack;
+using testsupport::StagePartEnd;
+using testsupport::StagePass;
+using testsupport::StageRunRecord;
 
 constexpr int MaxPasses = 60000;
 // The large fairies of the roads, which the player stays under.
 constexpr int LargePatterns[] = {28, 33, 34, 35, 21};
-
-struct AttackRecord {
-    int stage, part, phase;
-    int kind;         // 1 ordinary, 2 spell card
-    int card;         // SpellNumber when it began
-    int seconds;
-    int beginFrame;   // the frame its script call saw when it began
-    int beginPass, endPass;
-    bool shotAt;
-    int hpLeft;       // the boss's hit points when it ended
-    int secondsLeft;  // PhaseSecondsLeft when it ended (-1: the time ran out)
-};
-
-struct PartEnd {
-    int stage, part, phase, frame;  // what the script saw in its last call of the part or phase
-};
-
-struct RunRecord {
-    std::vector<PartEnd> ends;
-    std::vector<AttackRecord> attacks;
-    std::vector<std::uint64_t> hashes;
-    int passes = 0;
-    int backgroundStepAtBoss = -1;  // BackgroundState[0] after the boss part's first call
-    int firstFrameOfStage2 = -1;    // the frame Stage 2's first script call saw
-};
 
 const Enemy* FindLarge() {
     for (const Enemy& e : Enemies) {
@@ -65,95 +36,40 @@ const Enemy* FindLarge() {
     return nullptr;
 }
 
-void SteerUnder(const Enemy* target, fakekit::InputFrame& in) {
-    if (!target) return;
-    if (target->X < Player.X - 3) in.keys.insert(KeyLeft);
-    if (target->X > Player.X + 3) in.keys.insert(KeyRight);
-}
+struct StageWatch {
+    int backgroundStepAtBoss = -1;  // BackgroundState[0] after the boss part's first call
+};
 
-class Stage1Run : public ::testing::Test {
+class Stage1Run : public testsupport::StageRunTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        InitDefaults();
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
-    }
-    void TearDown() override { ResetWorld(); }
-
-    static bool ShootsAttack(int index) { return (index + Rank) % 2 == 0; }
-
-    static fakekit::InputFrame InputFor(int pass, int attackIndex) {
-        fakekit::InputFrame in;
-        if (ConversationLine != 0) {
-            if (pass % 2 == 0) in.keys.insert(KeyZ);
-            return in;
-        }
-        if (StagePart == 0 || StagePart == 2) {
-            in.keys.insert(KeyZ);
-            SteerUnder(FindLarge(), in);
-        } else if (BossState.PhaseKind != 0 && ShootsAttack(attackIndex)) {
-            in.keys.insert(KeyZ);
-            SteerUnder(BossEnemy(), in);
-        }
-        return in;
+    static testsupport::StageRunOptions Options(int startStage, int practice, bool keepInvincible) {
+        testsupport::StageRunOptions o;
+        o.stage = startStage;
+        o.practice = practice;
+        o.keepInvincible = keepInvincible;
+        o.lastStage = 1;
+        o.maxPasses = MaxPasses;
+        o.roadTarget = FindLarge;
+        return o;
     }
 
-    // From the start of the run until it reaches lastStage + 1, a menu opens or the passes
-    // run out.
-    static RunRecord Play(int startStage, int practice, bool keepInvincible, int lastStage,
-                          bool hashEveryPass = false) {
-        RunRecord run;
-        PracticeMode = practice;
-        Config[0] = 1;
-        Stage = startStage;
-        GameState = 99;
-        fakekit::QueueInput(fakekit::InputFrame{});
-        EXPECT_EQ(RunPass(), 0);
-        for (int pass = 1; pass <= MaxPasses; ++pass) {
-            if (PlayState != 0 || Stage > lastStage) break;
-            if (keepInvincible) Player.Invincible = 2;
-            int stage = Stage, part = StagePart, phase = BossPhase, seen = StageFrame;
-            int kind = BossState.PhaseKind;
-            int attackIndex = static_cast<int>(run.attacks.size()) - (kind != 0 ? 1 : 0);
-            fakekit::QueueInput(InputFor(pass, attackIndex));
-            EXPECT_EQ(RunPass(), 0);
-            fakekit::ClearDraws();
-            if (hashEveryPass) run.hashes.push_back(HashPlayState());
-            run.passes = pass;
-            if (stage == 1 && part == 3 && phase == 0 && seen == 1) run.backgroundStepAtBoss = BackgroundState[0];
-            if (stage == 2 && run.firstFrameOfStage2 < 0) run.firstFrameOfStage2 = seen;
-
-            if (kind == 0 && BossState.PhaseKind != 0) {
-                AttackRecord a{};
-                a.stage = Stage;
-                a.part = StagePart;
-                a.phase = BossPhase;
-                a.kind = BossState.PhaseKind;
-                a.card = BossState.SpellNumber;
-                a.seconds = BossState.PhaseSeconds;
-                a.beginFrame = seen;
-                a.beginPass = pass;
-                a.shotAt = ShootsAttack(static_cast<int>(run.attacks.size()));
-                run.attacks.push_back(a);
-            }
-            if (stage != Stage || part != StagePart || phase != BossPhase) {
-                run.ends.push_back({stage, part, phase, seen});
-                if (kind != 0 && !run.attacks.empty()) {
-                    AttackRecord& a = run.attacks.back();
-                    const Enemy* boss = BossEnemy();
-                    a.endPass = pass;
-                    a.hpLeft = boss ? boss->Hp : 0;
-                    a.secondsLeft = BossState.PhaseSecondsLeft;
-                }
-            }
+    // From the start of the run until it reaches Stage 2, a menu opens or the passes run out.
+    static StageRunRecord Play(int startStage, int practice, bool keepInvincible,
+                               StageWatch* watch = nullptr) {
+        testsupport::StageRunOptions o = Options(startStage, practice, keepInvincible);
+        if (watch) {
+            o.onPass = [watch](const StagePass& p) {
+                if (p.stage == 1 && p.part == 3 && p.phase == 0 && p.seen == 1)
+                    watch->backgroundStepAtBoss = BackgroundState[0];
+            };
         }
-        return run;
+        return PlayStage(o);
     }
 };
 
 // Stage 1's part and phase ends in order, with the frame each script saw in its last call;
 // -1 where the frame depends on the run (conversations, attacks).
-constexpr PartEnd ExpectedEnds[] = {
+constexpr StagePartEnd ExpectedEnds[] = {
     {1, 0, 0, 1300},                                                  // road A
     {1, 1, 0, 60},   {1, 1, 1, -1}, {1, 1, 2, -1}, {1, 1, 3, 128},    // the mid-boss
     {1, 2, 0, 2240},                                                  // road B
@@ -179,7 +95,8 @@ TEST_F(Stage1Run, PracticeRunsAtEveryRank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
         SetUp();
         Rank = rank;
-        RunRecord run = Play(1, 1, false, 1);
+        StageWatch watch;
+        StageRunRecord run = Play(1, 1, false, &watch);
 
         ASSERT_EQ(run.ends.size(), std::size(ExpectedEnds));
         for (size_t i = 0; i < run.ends.size(); ++i) {
@@ -195,11 +112,11 @@ TEST_F(Stage1Run, PracticeRunsAtEveryRank) {
         EXPECT_EQ(StagePart, 3);
         EXPECT_EQ(BossPhase, 7);
         // The boss's opening restarts the background's movie cycle at its cross-fade.
-        EXPECT_EQ(run.backgroundStepAtBoss, 1);
+        EXPECT_EQ(watch.backgroundStepAtBoss, 1);
 
         ASSERT_EQ(run.attacks.size(), std::size(ExpectedAttacks));
         for (size_t i = 0; i < run.attacks.size(); ++i) {
-            const AttackRecord& r = run.attacks[i];
+            const StageAttack& r = run.attacks[i];
             const ExpectedAttack& x = ExpectedAttacks[i];
             SCOPED_TRACE(testing::Message() << "part " << r.part << " phase " << r.phase);
             EXPECT_EQ(r.part, x.part);
@@ -210,55 +127,32 @@ TEST_F(Stage1Run, PracticeRunsAtEveryRank) {
             }
             EXPECT_EQ(r.seconds, x.seconds[rank]);
             EXPECT_EQ(r.beginFrame, x.beginFrame);
-            // Shot at: over when the hit points are gone; left alone: over when the time
-            // runs out, in the pass that completes its seconds. Either way the next phase
-            // follows.
-            int passes = r.endPass - r.beginPass + 1;
-            if (r.shotAt) {
-                EXPECT_LT(r.hpLeft, 1);
-                EXPECT_GE(r.secondsLeft, 0);
-                EXPECT_LT(passes, r.seconds * 60);
-            } else {
-                EXPECT_GT(r.hpLeft, 0);
-                EXPECT_EQ(r.secondsLeft, -1);
-                EXPECT_EQ(passes, r.seconds * 60);
-            }
+            // Either way the next phase follows.
+            ExpectEndedAsPlayed(r);
         }
     }
 }
 
 TEST_F(Stage1Run, TheSameRunTwiceGoesTheSameWay) {
     testsupport::ScopedWorkingDir dir;
-    Rank = 3;
-    RunRecord first = Play(1, 1, false, 1, true);
-    SetUp();
-    Rank = 3;
-    RunRecord second = Play(1, 1, false, 1, true);
-    ASSERT_GT(first.passes, 8000);
-    ASSERT_EQ(first.hashes.size(), second.hashes.size());
-    for (size_t i = 0; i < first.hashes.size(); ++i)
-        ASSERT_EQ(first.hashes[i], second.hashes[i]) << "pass " << i + 1;
+    ExpectSameRunTwice([] { Rank = 3; }, Options(1, 1, false), 8000);
 }
 
 TEST_F(Stage1Run, ANormalRunGoesOnToStageTwo) {
     testsupport::ScopedWorkingDir dir;
     Rank = 2;
-    RunRecord run = Play(0, 0, true, 1);  // the player cannot be hit, so the run is never lost
-    EXPECT_EQ(PlayState, 0);
-    ASSERT_EQ(Stage, 2);
-    EXPECT_EQ(StagePart, 0);
-    EXPECT_EQ(BossPhase, 0);
-    // The first call of Stage 2's road section sees frame 1.
-    EXPECT_EQ(StageFrame, 1);
+    StageRunRecord run = Play(0, 0, true);  // the player cannot be hit, so the run is never lost
+    ExpectHandedOverTo(2);
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(run.ends.empty());
-    const PartEnd& last = run.ends.back();
+    const StagePartEnd& last = run.ends.back();
     EXPECT_EQ(last.stage, 1);
     EXPECT_EQ(last.part, 3);
     EXPECT_EQ(last.phase, 7);
     EXPECT_EQ(last.frame, 200);
     // Stage 1 followed Stage 0 from its frame 1, and its clear was recorded for this Rank.
     bool enteredStage1 = false;
-    for (const PartEnd& e : run.ends) enteredStage1 |= e.stage == 0 && e.part == 3 && e.frame == 200;
+    for (const StagePartEnd& e : run.ends) enteredStage1 |= e.stage == 0 && e.part == 3 && e.frame == 200;
     EXPECT_TRUE(enteredStage1);
     EXPECT_EQ(ClearFlags[2][0][0][1], 2);
 }

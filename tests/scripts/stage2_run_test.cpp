@@ -6,53 +6,24 @@
 // all until the time runs out, alternating from attack to attack and from Rank to Rank.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <vector>
 
-#include "core/assets.h"
 #include "core/bullets.h"
 #include "core/enemies.h"
 #include "core/game_state.h"
-#include "core/input.h"
-#include "core/loop/main_loop.h"
-#include "core/player.h"
-#include "core/save_data.h"
-#include "platform/kit.h"
 #include "core/loop/run.h"
-#include "support/fake_kit.h"
+#include "core/save_data.h"
+#include "support/stage_run.h"
 #include "support/temp_dir.h"
-#include "support/world.h"
-#include "support/world_hash.h"
 
 namespace {
 
+using testsupport::StageAttack;
+using testsupport::StagePartEnd;
+using testsupport::StagePass;
+using testsupport::StageRunRecord;
+
 constexpr int MaxPasses = 40000;
-
-struct AttackRecord {
-    int stage, part, phase;
-    int kind;         // 1 ordinary, 2 spell card
-    int card;         // SpellNumber when it began
-    int seconds;
-    int beginFrame;   // the frame its script call saw when it began
-    int beginPass, endPass;
-    bool shotAt;
-    int hpLeft;       // the boss's hit points when it ended
-    int secondsLeft;  // PhaseSecondsLeft when it ended (-1: the time ran out)
-};
-
-struct PartEnd {
-    int stage, part, phase, frame;  // what the script saw in its last call of the part or phase
-};
-
-struct RunRecord {
-    std::vector<PartEnd> ends;
-    std::vector<AttackRecord> attacks;
-    std::vector<std::uint64_t> hashes;
-    int passes = 0;
-    int latticeBullets = -1;      // cancel-proof lattice bullets after the lattice card's frame 61
-    std::vector<int> ringFrames;  // frames of the column card that made its rings
-    double bossXAtFrame80 = 0;    // where the boss stopped on its way in
-};
 
 // The large enemies of the roads (Kind 5), which the player stays under.
 const Enemy* FindLarge() {
@@ -74,107 +45,58 @@ int CountRingBullets() {
     return n;
 }
 
-void SteerUnder(const Enemy* target, fakekit::InputFrame& in) {
-    if (!target) return;
-    if (target->X < Player.X - 3) in.keys.insert(KeyLeft);
-    if (target->X > Player.X + 3) in.keys.insert(KeyRight);
-}
+// What the boss's way in and two of her cards showed.
+struct BossWatch {
+    int latticeBullets = -1;      // cancel-proof lattice bullets after the lattice card's frame 61
+    std::vector<int> ringFrames;  // frames of the column card that made its rings
+    double bossXAtFrame80 = 0;    // where the boss stopped on its way in
+};
 
-class Stage2Run : public ::testing::Test {
+class Stage2Run : public testsupport::StageRunTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        InitDefaults();
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
-    }
-    void TearDown() override { ResetWorld(); }
-
-    static bool ShootsAttack(int index) { return (index + Rank) % 2 == 0; }
-
-    static fakekit::InputFrame InputFor(int pass, int attackIndex) {
-        fakekit::InputFrame in;
-        if (ConversationLine != 0) {
-            if (pass % 2 == 0) in.keys.insert(KeyZ);
-            return in;
-        }
-        if (StagePart == 0 || StagePart == 2) {
-            in.keys.insert(KeyZ);
-            SteerUnder(FindLarge(), in);
-        } else if (BossState.PhaseKind != 0 && ShootsAttack(attackIndex)) {
-            in.keys.insert(KeyZ);
-            SteerUnder(BossEnemy(), in);
-        }
-        return in;
-    }
-
     // From the start of Stage 2 until the run reaches Stage 3, a menu opens or the passes run
     // out. A practice starts from the menu's start; a normal run is continued at Stage 2.
-    static RunRecord Play(int practice, bool keepInvincible, bool hashEveryPass = false) {
-        RunRecord run;
-        PracticeMode = practice;
-        Config[0] = 1;
-        Stage = 2;
-        if (practice != 0) {
-            GameState = 99;
-            fakekit::QueueInput(fakekit::InputFrame{});
-            EXPECT_EQ(RunPass(), 0);
-        } else {
-            StartGame(1);
-            GameState = 100;
+    static testsupport::StageRunOptions Options(int practice, bool keepInvincible) {
+        testsupport::StageRunOptions o;
+        o.stage = 2;
+        o.practice = practice;
+        o.keepInvincible = keepInvincible;
+        o.maxPasses = MaxPasses;
+        o.roadTarget = FindLarge;
+        if (practice == 0) {
+            o.enter = [] {
+                StartGame(1);
+                GameState = 100;
+            };
         }
-        const int lastStage = 2;
-        for (int pass = 1; pass <= MaxPasses; ++pass) {
-            if (PlayState != 0 || Stage > lastStage) break;
-            if (keepInvincible) Player.Invincible = 2;
-            int stage = Stage, part = StagePart, phase = BossPhase, seen = StageFrame;
-            int kind = BossState.PhaseKind;
-            int attackIndex = static_cast<int>(run.attacks.size()) - (kind != 0 ? 1 : 0);
-            int ringBullets = CountRingBullets();
-            fakekit::QueueInput(InputFor(pass, attackIndex));
-            EXPECT_EQ(RunPass(), 0);
-            fakekit::ClearDraws();
-            if (hashEveryPass) run.hashes.push_back(HashPlayState());
-            run.passes = pass;
-            if (part == 3 && phase == 0 && seen == 80) {
-                const Enemy* boss = BossEnemy();
-                run.bossXAtFrame80 = boss ? boss->X : 0;
-            }
-            if (part == 3 && phase == 5 && seen == 61) run.latticeBullets = CountPattern(48);
-            if (part == 3 && phase == 7 && BossPhase == 7 && CountRingBullets() > ringBullets) {
-                run.ringFrames.push_back(seen);
-            }
+        return o;
+    }
 
-            if (kind == 0 && BossState.PhaseKind != 0) {
-                AttackRecord a{};
-                a.stage = Stage;
-                a.part = StagePart;
-                a.phase = BossPhase;
-                a.kind = BossState.PhaseKind;
-                a.card = BossState.SpellNumber;
-                a.seconds = BossState.PhaseSeconds;
-                a.beginFrame = seen;
-                a.beginPass = pass;
-                a.shotAt = ShootsAttack(static_cast<int>(run.attacks.size()));
-                run.attacks.push_back(a);
-            }
-            if (stage != Stage || part != StagePart || phase != BossPhase) {
-                run.ends.push_back({stage, part, phase, seen});
-                if (kind != 0 && !run.attacks.empty()) {
-                    AttackRecord& a = run.attacks.back();
+    static StageRunRecord Play(int practice, bool keepInvincible, BossWatch* watch = nullptr) {
+        testsupport::StageRunOptions o = Options(practice, keepInvincible);
+        if (watch) {
+            // The ring bullets on the field after the pass before (as the pass began).
+            int rings = CountRingBullets();
+            o.onPass = [watch, rings](const StagePass& p) mutable {
+                if (p.part == 3 && p.phase == 0 && p.seen == 80) {
                     const Enemy* boss = BossEnemy();
-                    a.endPass = pass;
-                    a.hpLeft = boss ? boss->Hp : 0;
-                    a.secondsLeft = BossState.PhaseSecondsLeft;
+                    watch->bossXAtFrame80 = boss ? boss->X : 0;
                 }
-            }
+                if (p.part == 3 && p.phase == 5 && p.seen == 61) watch->latticeBullets = CountPattern(48);
+                int now = CountRingBullets();
+                if (p.part == 3 && p.phase == 7 && BossPhase == 7 && now > rings) {
+                    watch->ringFrames.push_back(p.seen);
+                }
+                rings = now;
+            };
         }
-        return run;
+        return PlayStage(o);
     }
 };
 
 // Stage 2's part and phase ends in order, with the frame each script saw in its last call;
 // -1 where the frame depends on the run (conversations, attacks).
-constexpr PartEnd ExpectedEnds[] = {
+constexpr StagePartEnd ExpectedEnds[] = {
     {2, 0, 0, 3800},                                                                  // road A
     {2, 1, 0, -1},   {2, 1, 1, 40},  {2, 1, 2, -1}, {2, 1, 3, -1}, {2, 1, 4, 64},     // the mid-boss
     {2, 2, 0, 2440},                                                                  // road B
@@ -198,7 +120,8 @@ TEST_F(Stage2Run, PracticeRunsAtEveryRank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
         SetUp();
         Rank = rank;
-        RunRecord run = Play(1, false);
+        BossWatch watch;
+        StageRunRecord run = Play(1, false, &watch);
 
         ASSERT_EQ(run.ends.size(), std::size(ExpectedEnds));
         for (size_t i = 0; i < run.ends.size(); ++i) {
@@ -216,11 +139,11 @@ TEST_F(Stage2Run, PracticeRunsAtEveryRank) {
         // The boss flew in by 2.775 a frame for 79 frames.
         double x = 414;
         for (int i = 0; i < 79; ++i) x += -2.775;
-        EXPECT_DOUBLE_EQ(run.bossXAtFrame80, x);
+        EXPECT_DOUBLE_EQ(watch.bossXAtFrame80, x);
 
         ASSERT_EQ(run.attacks.size(), std::size(ExpectedAttacks));
         for (size_t i = 0; i < run.attacks.size(); ++i) {
-            const AttackRecord& r = run.attacks[i];
+            const StageAttack& r = run.attacks[i];
             const ExpectedAttack& x = ExpectedAttacks[i];
             SCOPED_TRACE(testing::Message() << "part " << r.part << " phase " << r.phase);
             EXPECT_EQ(r.part, x.part);
@@ -231,32 +154,21 @@ TEST_F(Stage2Run, PracticeRunsAtEveryRank) {
             }
             EXPECT_EQ(r.seconds, x.seconds);
             EXPECT_EQ(r.beginFrame, x.beginFrame);
-            // Shot at: over when the hit points are gone; left alone: over when the time
-            // runs out, in the pass that completes its seconds. Either way the next phase
-            // follows.
-            int passes = r.endPass - r.beginPass + 1;
-            if (r.shotAt) {
-                EXPECT_LT(r.hpLeft, 1);
-                EXPECT_GE(r.secondsLeft, 0);
-                EXPECT_LT(passes, r.seconds * 60);
-            } else {
-                EXPECT_GT(r.hpLeft, 0);
-                EXPECT_EQ(r.secondsLeft, -1);
-                EXPECT_EQ(passes, r.seconds * 60);
-            }
+            // Either way the next phase follows.
+            ExpectEndedAsPlayed(r);
         }
         // The lattice card lays its 420 bullets on one frame (when it is still running then).
-        if (run.latticeBullets >= 0) {
-            EXPECT_EQ(run.latticeBullets, 420);
+        if (watch.latticeBullets >= 0) {
+            EXPECT_EQ(watch.latticeBullets, 420);
         }
         // The column card's rings: the first at the first frame above T + 40 with
         // StageFrame % T == 40 after the one-time effect, then every T frames.
         const int periods[4] = {160, 100, 80, 65};
         const int firstRings[4] = {360, 240, 200, 170};
-        if (!run.ringFrames.empty()) {
-            EXPECT_EQ(run.ringFrames[0], firstRings[rank]);
-            for (size_t k = 1; k < run.ringFrames.size(); ++k) {
-                EXPECT_EQ(run.ringFrames[k] - run.ringFrames[k - 1], periods[rank]) << k;
+        if (!watch.ringFrames.empty()) {
+            EXPECT_EQ(watch.ringFrames[0], firstRings[rank]);
+            for (size_t k = 1; k < watch.ringFrames.size(); ++k) {
+                EXPECT_EQ(watch.ringFrames[k] - watch.ringFrames[k - 1], periods[rank]) << k;
             }
         }
     }
@@ -264,29 +176,17 @@ TEST_F(Stage2Run, PracticeRunsAtEveryRank) {
 
 TEST_F(Stage2Run, TheSameRunTwiceGoesTheSameWay) {
     testsupport::ScopedWorkingDir dir;
-    Rank = 3;
-    RunRecord first = Play(1, false, true);
-    SetUp();
-    Rank = 3;
-    RunRecord second = Play(1, false, true);
-    ASSERT_GT(first.passes, 10000);
-    ASSERT_EQ(first.hashes.size(), second.hashes.size());
-    for (size_t i = 0; i < first.hashes.size(); ++i)
-        ASSERT_EQ(first.hashes[i], second.hashes[i]) << "pass " << i + 1;
+    ExpectSameRunTwice([] { Rank = 3; }, Options(1, false), 10000);
 }
 
 TEST_F(Stage2Run, ANormalRunGoesOnToStageThree) {
     testsupport::ScopedWorkingDir dir;
     Rank = 1;
-    RunRecord run = Play(0, true);  // the player cannot be hit, so the run is never lost
-    EXPECT_EQ(PlayState, 0);
-    ASSERT_EQ(Stage, 3);
-    EXPECT_EQ(StagePart, 0);
-    EXPECT_EQ(BossPhase, 0);
-    // The first call of Stage 3's road section sees frame 1.
-    EXPECT_EQ(StageFrame, 1);
+    StageRunRecord run = Play(0, true);  // the player cannot be hit, so the run is never lost
+    ExpectHandedOverTo(3);
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(run.ends.empty());
-    const PartEnd& last = run.ends.back();
+    const StagePartEnd& last = run.ends.back();
     EXPECT_EQ(last.stage, 2);
     EXPECT_EQ(last.part, 3);
     EXPECT_EQ(last.phase, 9);

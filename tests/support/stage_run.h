@@ -1,0 +1,102 @@
+// Whole stages played through the main loop's passes over the fake kit, for the stage
+// end-to-end tests: a test class derives from StageRunTest and calls PlayStage.
+//
+//   StageRunRecord run = PlayStage({.stage = 2, .practice = 1, .roadTarget = FindLarge});
+//
+// The player is scripted: Shot taps through the conversations (a new press every other
+// pass), Shot held on the roads (parts 0 and 2) steering under roadTarget(), and in each boss
+// attack either Shot held under the boss until its hit points are gone or nothing at all
+// until the time runs out, alternating from attack to attack (ShootsAttack).
+//
+// PlayStage sets PracticeMode, Matchless (Config[0]) and Stage, then enters the run through
+// the start menu's last pass (GameState 99), or through enter() when given. It plays until
+// Stage passes lastStage, a menu opens (PlayState != 0) or maxPasses have run, recording
+// every part or phase end and every attack. onPass sees each pass after it ran, with what
+// the script saw before it. Rank, PlayerCharacter and the rest are set by the test before.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/enemies.h"
+#include "support/fake_kit.h"
+
+namespace testsupport {
+
+// One attack phase as the run went through it.
+struct StageAttack {
+    int stage, part, phase;
+    int kind;          // 1 ordinary, 2 spell card
+    int card;          // SpellNumber when it began
+    int seconds;
+    int beginFrame;    // the frame its script call saw when it began
+    int beginPass, endPass;
+    bool shotAt;       // the player fired at the boss in it
+    int hpLeft;        // the boss's hit points when it ended
+    int secondsLeft;   // PhaseSecondsLeft when it ended (-1: the time ran out)
+};
+
+// What the script saw in its last call of a part or phase.
+struct StagePartEnd {
+    int stage, part, phase, frame;
+};
+
+struct StageRunRecord {
+    std::vector<StagePartEnd> ends;
+    std::vector<StageAttack> attacks;
+    std::vector<std::uint64_t> hashes;  // HashPlayState after every pass, when asked for
+    int passes = 0;
+};
+
+// One pass as onPass sees it: the pass number and the stage, part, phase and frame the
+// script saw before it ran (the globals hold what it left).
+struct StagePass {
+    int pass, stage, part, phase, seen;
+};
+
+struct StageRunOptions {
+    int stage = 0;                          // where the run starts
+    int practice = 1;                       // PracticeMode
+    bool keepInvincible = false;            // the player cannot be hit: a run never lost
+    int lastStage = -1;                     // -1: the starting stage
+    bool hashEveryPass = false;
+    int maxPasses = 60000;
+    const Enemy* (*roadTarget)() = nullptr;  // whom the player stays under on the roads
+    std::function<void()> enter;            // in place of the start menu's last pass
+    std::function<void(const StagePass&)> onPass;
+};
+
+// Whether the player shoots at the run's attack of this index (0 the first): every other
+// one, starting with the first at even Ranks and with the second at odd Ranks.
+bool ShootsAttack(int index);
+
+// The live enemy of the pattern in the lowest slot, or none.
+const Enemy* FindLiveEnemy(int pattern);
+
+class StageRunTest : public ::testing::Test {
+protected:
+    // The world reset, the start-up state and the default key bindings.
+    void SetUp() override;
+    void TearDown() override;
+
+    static StageRunRecord PlayStage(const StageRunOptions& options);
+
+    // An attack ended as it was played: shot at, when the hit points are gone (before the
+    // time runs out); left alone, when the time runs out, in the pass that completes its
+    // seconds.
+    static void ExpectEndedAsPlayed(const StageAttack& attack);
+
+    // Two runs with the same options (each after a fresh SetUp and prepare()) give the same
+    // world after every pass; the first runs more than minPasses.
+    void ExpectSameRunTwice(const std::function<void()>& prepare, StageRunOptions options,
+                            int minPasses);
+
+    // A normal run handed over to the next stage: playing on, at its part 0 with the next
+    // call seeing frame 1.
+    static void ExpectHandedOverTo(int stage);
+};
+
+}  // namespace testsupport

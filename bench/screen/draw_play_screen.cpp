@@ -4,8 +4,9 @@
 // big balls drawn three times their size included) and the realistic one ("patterns": the
 // mix the stage patterns throw, mostly 12-16 pixel balls and rice, a few 24-64 pixel ones).
 // Each iteration clears the back screen, draws the frame and waits until the GPU has
-// finished it. Time is wall time, CPU the main thread's own; "calls" counts the renderer's
-// geometry calls per frame and "Mpixels" the screen area of the quads sent to it.
+// finished it; three frames of each scene are drawn untimed first. Time is wall time, CPU
+// the main thread's own; "calls" counts the renderer's geometry calls per frame and
+// "Mpixels" the screen area of the quads sent to it.
 #include <benchmark/benchmark.h>
 
 #include "../../tests/screen/play_scene.h"
@@ -34,6 +35,13 @@ void BM_DrawPlayScreen(benchmark::State& state) {
     auto mix = state.range(1) == 0 ? playscene::BulletMix::EveryKind : playscene::BulletMix::Patterns;
     playscene::BuildPlayScene(int(state.range(0)), 80, 100, 50, mix);
     unsigned pixel = 0;
+    // The first frames of a scene compile the rasteriser's shaders and combine layer pairs
+    // for the frames after; the figures are for the frames a player sees after those.
+    for (int warm = 0; warm < 3; warm++) {
+        ClearDrawTarget();
+        DrawPlayScreen();
+        ReadBackScreenPixel(0, 0, &pixel);
+    }
     int callsBefore = RendererCallCount();
     double pixelsBefore = DrawnQuadPixels();
     for (auto _ : state) {

@@ -12,6 +12,13 @@
 //   3 subtractive d' = d - s p                (the screen minus the source; fades use it)
 //   4 multiply    d' = d s p + d (1 - a p)    (the screen times the source, faded by p)
 // The screen's own alpha is left alone by modes 2 to 4. Any other mode draws as mode 0.
+//
+// Plain colour rides along in a textured run: atlas and glyph pages keep a white block in a
+// corner, and a plain quad samples its centre (white times the vertex colour is the colour
+// itself). An opaque full-strength draw (blend off) joins a run of mode 1 as it is: with a
+// source alpha of one, d' = s + d (1 - a) is s. So enemies and their life bars, or sparks
+// and their rings, go out in one call instead of one each; only small opaque areas are moved
+// under blending, since blending costs the software rasteriser more per pixel.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -33,6 +40,12 @@ double queuedArea = 0;  // screen pixels covered by the quads queued so far
 
 // Flushing early keeps the renderer's own buffers small on huge frames.
 constexpr size_t MaxBatchVertices = 4 * 8192;
+
+// Opaque screen area a run may carry under blending instead of with blending off.
+constexpr double MaxOpaqueAreaUnderBlend = 128 * 128;
+double opaqueAreaUnderBlend = 0;
+// Marks (as texture user data) the textures holding a white block; see WhiteTexelCentre.
+int whiteBlockMark = 0;
 
 SDL_BlendMode Compose(SDL_BlendFactor src, SDL_BlendFactor dst, SDL_BlendOperation op,
                       SDL_BlendFactor srcAlpha, SDL_BlendFactor dstAlpha) {
@@ -62,22 +75,71 @@ SDL_BlendMode BlendFunction(int mode) {
 
 Uint8 Scale255(int a, int b) { return Uint8((a * b + 127) / 255); }
 
-void Append(const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color colour) {
-    queuedArea += std::fabs(double(corners[1].x - corners[0].x) * (corners[3].y - corners[0].y) -
-                            double(corners[1].y - corners[0].y) * (corners[3].x - corners[0].x));
-    batchSerial++;
-    int base = int(vertices.size());
-    for (int i = 0; i < 4; i++) vertices.push_back({corners[i], colour, uv[i]});
-    const int order[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : order) indices.push_back(base + i);
+double QuadArea(const SDL_FPoint c[4]) {
+    return std::fabs(double(c[1].x - c[0].x) * (c[3].y - c[0].y) -
+                     double(c[1].y - c[0].y) * (c[3].x - c[0].x));
 }
 
-void Begin(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (!vertices.empty() &&
-        (texture != batchTexture || blend != batchBlend || vertices.size() >= MaxBatchVertices))
-        FlushBatch();
+// The centre of the texture's white block as texture coordinates; false when it has none.
+bool WhiteTexelCentre(SDL_Texture* texture, SDL_FPoint* uv) {
+    if (!texture || SDL_GetTextureUserData(texture) != &whiteBlockMark) return false;
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w < WhiteBlockSize ||
+        h < WhiteBlockSize)
+        return false;
+    *uv = {float(w - WhiteBlockSize / 2 - 0.5) / float(w),
+           float(h - WhiteBlockSize / 2 - 0.5) / float(h)};
+    return true;
+}
+
+// Where the next draw's vertices go: the current run when it can carry them, else a new one.
+// A plain draw (texture nullptr) joining a textured run gets the run's white texel in
+// *plainUv; *joined says so.
+void Begin(SDL_Texture* texture, SDL_BlendMode blend, double opaqueArea, bool* joined,
+           SDL_FPoint* plainUv) {
+    *joined = false;
+    if (!vertices.empty() && vertices.size() < MaxBatchVertices) {
+        static const SDL_BlendMode alpha = BlendFunction(1);
+        bool sameBlend = blend == batchBlend;
+        bool opaqueUnderBlend = false;  // this draw goes under the run's blending
+        bool runUnderBlend = false;     // the run so far goes under this draw's blending
+        if (!sameBlend && blend == SDL_BLENDMODE_NONE && batchBlend == alpha)
+            opaqueUnderBlend = opaqueAreaUnderBlend + opaqueArea <= MaxOpaqueAreaUnderBlend;
+        if (!sameBlend && blend == alpha && batchBlend == SDL_BLENDMODE_NONE)
+            runUnderBlend = opaqueAreaUnderBlend <= MaxOpaqueAreaUnderBlend;
+        SDL_FPoint white;
+        bool sameTexture = texture == batchTexture;
+        bool plainOnRun = !texture && WhiteTexelCentre(batchTexture, &white);
+        bool runOnTexture = !batchTexture && texture && WhiteTexelCentre(texture, &white);
+        if ((sameBlend || opaqueUnderBlend || runUnderBlend) &&
+            (sameTexture || plainOnRun || runOnTexture)) {
+            opaqueAreaUnderBlend += opaqueArea;
+            if (runUnderBlend) batchBlend = blend;
+            if (runOnTexture) {
+                for (SDL_Vertex& v : vertices) v.tex_coord = white;
+                batchTexture = texture;
+            }
+            if (plainOnRun) {
+                *joined = true;
+                *plainUv = white;
+            }
+            return;
+        }
+    }
+    if (!vertices.empty()) FlushBatch();
     batchTexture = texture;
     batchBlend = blend;
+    opaqueAreaUnderBlend = blend == SDL_BLENDMODE_NONE ? opaqueArea : 0;
+}
+
+void Append(const SDL_FPoint corners[4], const SDL_FPoint uv[4], SDL_Color colour,
+            bool plain, SDL_FPoint plainUv) {
+    queuedArea += QuadArea(corners);
+    batchSerial++;
+    int base = int(vertices.size());
+    for (int i = 0; i < 4; i++) vertices.push_back({corners[i], colour, plain ? plainUv : uv[i]});
+    const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) indices.push_back(base + i);
 }
 
 }  // namespace
@@ -105,8 +167,11 @@ Paint PaintWithTint(KitColor base, const int tint[3], bool opaqueSource) {
 long QueueQuad(SDL_Texture* texture, const Paint& paint, const SDL_FPoint corners[4],
                const SDL_FPoint uv[4]) {
     if (!core.started) return -1;
-    Begin(texture, paint.blend);
-    Append(corners, uv, paint.colour);
+    bool plain = false;
+    SDL_FPoint white = {0, 0};
+    Begin(texture, paint.blend, paint.blend == SDL_BLENDMODE_NONE ? QuadArea(corners) : 0, &plain,
+          &white);
+    Append(corners, uv, paint.colour, plain, white);
     return batchSerial;
 }
 
@@ -115,8 +180,8 @@ bool QuadIsLast(long serial) { return serial >= 0 && serial == batchSerial && ve
 bool DropLastQuad(long serial) {
     if (serial != batchSerial || vertices.size() < 4) return false;
     const SDL_Vertex* v = &vertices[vertices.size() - 4];
-    queuedArea -= std::fabs(double(v[1].position.x - v[0].position.x) * (v[3].position.y - v[0].position.y) -
-                            double(v[1].position.y - v[0].position.y) * (v[3].position.x - v[0].position.x));
+    const SDL_FPoint corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
+    queuedArea -= QuadArea(corners);
     vertices.resize(vertices.size() - 4);
     indices.resize(indices.size() - 6);
     batchSerial++;
@@ -125,20 +190,24 @@ bool DropLastQuad(long serial) {
 
 void QueueRect(const Paint& paint, int x, int y, int w, int h) {
     if (!core.started || w <= 0 || h <= 0) return;
-    Begin(nullptr, paint.blend);
     float x0 = float(x), y0 = float(y), x1 = float(x + w), y1 = float(y + h);
     const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
     const SDL_FPoint uv[4] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
-    Append(corners, uv, paint.colour);
+    QueueQuad(nullptr, paint, corners, uv);
 }
 
 void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex* v, int count) {
     if (!core.started || count <= 0) return;
-    Begin(texture, blend);
+    bool plain = false;
+    SDL_FPoint white = {0, 0};
+    // Triangles drawn with blending off stay so.
+    Begin(texture, blend, blend == SDL_BLENDMODE_NONE ? 2 * MaxOpaqueAreaUnderBlend : 0, &plain,
+          &white);
     batchSerial++;
     int base = int(vertices.size());
     for (int i = 0; i < count; i++) {
         vertices.push_back(v[i]);
+        if (plain) vertices.back().tex_coord = white;
         indices.push_back(base + i);
     }
 }
@@ -167,6 +236,17 @@ void FlushBatch() {
     vertices.clear();
     indices.clear();
     batchTexture = nullptr;
+}
+
+void MarkWhiteBlock(SDL_Texture* texture) {
+    std::vector<Uint32> white(WhiteBlockSize * WhiteBlockSize, 0xFFFFFFFFu);
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        w < WhiteBlockSize || h < WhiteBlockSize)
+        return;
+    SDL_Rect corner = {w - WhiteBlockSize, h - WhiteBlockSize, WhiteBlockSize, WhiteBlockSize};
+    if (SDL_UpdateTexture(texture, &corner, white.data(), WhiteBlockSize * 4) == 0)
+        SDL_SetTextureUserData(texture, &whiteBlockMark);
 }
 
 int GeometryCallCount() { return geometryCalls; }

@@ -107,6 +107,8 @@ std::shared_ptr<Sheet> NewAtlasPage() {
         std::fprintf(stderr, "kit: cannot make a picture atlas page: %s\n", SDL_GetError());
         return nullptr;
     }
+    MarkWhiteBlock(page->texture[0]);
+    MarkWhiteBlock(page->texture[1]);
     return page;
 }
 
@@ -131,7 +133,9 @@ void UploadBordered(SDL_Texture* texture, const Uint32* pixels, int w, int h, in
 static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
     int bw = w + 2, bh = h + 2;
     std::shared_ptr<Sheet> page = atlas.page.lock();
-    if (page && atlas.x + bw > AtlasSize) {
+    bool onWhiteBlock = atlas.x + bw > AtlasSize - WhiteBlockSize &&
+                        atlas.y + bh > AtlasSize - WhiteBlockSize;
+    if (page && (atlas.x + bw > AtlasSize || onWhiteBlock)) {
         atlas.x = 0;
         atlas.y += atlas.rowHeight;
         atlas.rowHeight = 0;

@@ -84,6 +84,11 @@ void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex*
 // Sends the pending triangles to the renderer. Every state change that the batch does not
 // carry (target, clip, filter, clearing, reading back, freeing a texture) flushes first.
 void FlushBatch();
+// Pages of small pictures and glyphs keep a white block of this edge in their bottom-right
+// corner, so that plain colour can be drawn in the same run as their pictures.
+constexpr int WhiteBlockSize = 3;
+// Paints the texture's white block and marks the texture as having one.
+void MarkWhiteBlock(SDL_Texture* texture);
 int GeometryCallCount();
 // Screen pixels covered by every quad queued so far (pictures and rectangles).
 double QueuedQuadArea();

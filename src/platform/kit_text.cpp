@@ -153,14 +153,19 @@ std::unique_ptr<Font> OpenFont(const char* face, int size, int thickness, int ty
 bool Place(Font& font, int w, int h, Image* image) {
     int size = font.pageSize;
     if (w + 1 > size || h + 1 > size) return false;
+    if (w + 1 > size - WhiteBlockSize && h + 1 > size - WhiteBlockSize) return false;
     if (!font.pages.empty()) {
         Page& p = font.pages.back();
-        if (p.shelfX + w + 1 > size) {
+        bool onWhiteBlock = p.shelfX + w + 1 > size - WhiteBlockSize &&
+                            p.shelfY + h + 1 > size - WhiteBlockSize;
+        if (p.shelfX + w + 1 > size || onWhiteBlock) {
             p.shelfY += p.shelfHeight;
             p.shelfX = 0;
             p.shelfHeight = 0;
         }
-        if (p.shelfY + h + 1 <= size) {
+        onWhiteBlock = p.shelfX + w + 1 > size - WhiteBlockSize &&
+                       p.shelfY + h + 1 > size - WhiteBlockSize;
+        if (p.shelfY + h + 1 <= size && !onWhiteBlock) {
             image->page = int(font.pages.size()) - 1;
             image->rect = {p.shelfX, p.shelfY, w, h};
             p.shelfX += w + 1;
@@ -172,6 +177,7 @@ bool Place(Font& font, int w, int h, Image* image) {
     Page page;
     page.texture = MakeTexture(clear.data(), size, size);
     if (!page.texture) return false;
+    MarkWhiteBlock(page.texture);
     font.pages.push_back(page);
     return Place(font, w, h, image);
 }

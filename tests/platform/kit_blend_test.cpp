@@ -173,6 +173,52 @@ TEST_F(BlendTest, SmallPicturesFromDifferentFilesShareOneRendererCall) {
     EXPECT_EQ(RendererCallCount() - before, 1);
 }
 
+TEST_F(BlendTest, ShapesBetweenSmallPicturesShareTheirCallAndDrawTheSame) {
+    // An enemy sprite, then its life bar as two opaque lines, eighty times over; a faded
+    // rectangle and a fully opaque one among them.
+    int sprite = SolidPicture(24, 24, 0xC040A0FF);
+    SetTextureFilter(1);
+    auto drawScene = [&](bool oneCallEach) {
+        ClearDrawTarget();
+        for (int i = 0; i < 80; i++) {
+            int x = 20 + (i % 10) * 60, y = 30 + (i / 10) * 55;
+            SetBlendMode(1, 255);
+            DrawImageRotatedF(float(x) + 0.3f, float(y) + 0.6f, 1.2, i * 0.2, sprite, 1, 0);
+            if (oneCallEach) Pixel(0, 0);
+            DrawLineShape(x - 12, y - 9, x + 12, y - 9, ColorFromRgb(32, 32, 32), 1);
+            DrawLineShape(x - 12, y - 10, x + i % 24, y - 10, ColorFromRgb(255, 64, 64), 1);
+            if (oneCallEach) Pixel(0, 0);
+            SetBlendMode(1, 128);
+            DrawRectShape(x - 5, y + 14, x + 5, y + 18, ColorFromRgb(0, 255, 0), 1);
+            if (oneCallEach) Pixel(0, 0);
+        }
+        SetBlendMode(0, 255);
+        DrawRectShape(0, 0, 8, 8, ColorFromRgb(255, 255, 255), 1);
+        return Screen();
+    };
+    std::vector<unsigned> apart = drawScene(true);
+    int before = RendererCallCount();
+    std::vector<unsigned> together = drawScene(false);
+    EXPECT_EQ(RendererCallCount() - before, 1);
+    int differing = 0;
+    for (size_t i = 0; i < apart.size(); i++) differing += apart[i] != together[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Pixel(4, 4), Rgb(255, 255, 255));
+}
+
+TEST_F(BlendTest, LargeOpaqueAreasAreNotDrawnWithBlending) {
+    // A screen-sized opaque panel keeps its own call with blending off.
+    int sprite = SolidPicture(16, 16, 0x80FFFFFF);
+    ClearDrawTarget();
+    int before = RendererCallCount();
+    DrawImage(10, 10, sprite, 1);
+    DrawRectShape(0, 0, 640, 480, ColorFromRgb(0, 0, 255), 1);
+    DrawImage(20, 20, sprite, 1);
+    Pixel(0, 0);
+    EXPECT_EQ(RendererCallCount() - before, 3);
+    EXPECT_EQ(Pixel(12, 12), Rgb(0, 0, 255));
+}
+
 TEST_F(BlendTest, FilteredSmallPictureKeepsToItsOwnPixelsAtItsRim) {
     // Pictures loaded one after another lie side by side in the kit; a filtered, enlarged
     // draw of the first must not pick up its neighbour's colour at its edges.

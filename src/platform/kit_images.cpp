@@ -31,10 +31,20 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
            SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
 }
 
-// The file's pixels as tightly packed ARGB words; nullptr (with the reason on stderr) when
-// the file cannot be read.
-SDL_Surface* LoadPixels(const char* path, bool* hasAlpha) {
-    SDL_Surface* raw = IMG_Load(path);
+// The decoder is chosen as for the file itself: by its contents, its name's extension as
+// the hint.
+SDL_Surface* Decode(SDL_RWops* source, const char* path) {
+    if (!source) return nullptr;
+    const char* dot = std::strrchr(path, '.');
+    return IMG_LoadTyped_RW(source, 1, dot ? dot + 1 : nullptr);
+}
+
+// The file's pixels as tightly packed ARGB words, from the file or from its bytes held in
+// memory; nullptr (with the reason on stderr) when they cannot be read.
+SDL_Surface* LoadPixels(const char* path, bool* hasAlpha,
+                        const std::vector<Uint8>* bytes = nullptr) {
+    SDL_Surface* raw = bytes ? Decode(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), path)
+                             : Decode(SDL_RWFromFile(path, "rb"), path);
     if (!raw) {
         if (QuietlyMissing(path)) return nullptr;
         std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
@@ -195,9 +205,29 @@ struct LoadedPicture {
     std::shared_ptr<PixelCopy> copy;
 };
 
+// A whole file's bytes; false when it cannot be read whole.
+bool ReadBytes(const char* path, std::vector<Uint8>& bytes) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    if (!file) return false;
+    Sint64 size = SDL_RWsize(file);
+    bool whole = size > 0 && size < (Sint64(1) << 30);
+    if (whole) {
+        bytes.resize(size_t(size));
+        whole = SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
+    }
+    SDL_RWclose(file);
+    return whole;
+}
+
 LoadedPicture LoadSheet(const char* path) {
     bool hasAlpha = false;
-    SDL_Surface* surface = LoadPixels(path, &hasAlpha);
+    // A picture with a sheet of its own keeps its file's bytes instead of a texture until it
+    // is first drawn: the title and most screens show only a few of the pictures loaded at the
+    // start, and the bytes take far less room than the pixels. The file is decoded here all
+    // the same, so that a picture that cannot be read fails now and its visible boxes are cut.
+    std::vector<Uint8> bytes;
+    bool inMemory = ReadBytes(path, bytes);
+    SDL_Surface* surface = LoadPixels(path, &hasAlpha, inMemory ? &bytes : nullptr);
     if (!surface) return {};
     int w = surface->w, h = surface->h;
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
@@ -221,17 +251,49 @@ LoadedPicture LoadSheet(const char* path) {
     sheet->width = w;
     sheet->height = h;
     bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
-    sheet->texture[0] = MakeTexture(pixels, w, h);
+    if (inMemory) {
+        sheet->file = std::move(bytes);
+    } else {
+        sheet->texture[0] = MakeTexture(pixels, w, h);
+        if (!sheet->texture[0]) {
+            std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
+                         sheet->width, sheet->height, SDL_GetError());
+            SDL_FreeSurface(surface);
+            return {};
+        }
+        if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
+    }
     if (anyTransparent) copy->pixels.assign(pixels, pixels + count);
     copy->area = {0, 0, w, h};
     SDL_FreeSurface(surface);
-    if (!sheet->texture[0]) {
-        std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
-                     sheet->width, sheet->height, SDL_GetError());
-        return {};
-    }
-    if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
     return {sheet, !anyTransparent, copy};
+}
+
+// Makes the transparency texture of a sheet that still holds its file's bytes, and the
+// opaque one too when the picture has no transparent pixel; the bytes go. False when the
+// texture cannot be made (the reason on stderr; the sheet then draws nothing).
+bool MakeSheetTextures(Sheet& sheet) {
+    std::vector<Uint8> bytes = std::move(sheet.file);
+    sheet.file = {};
+    bool hasAlpha = false;
+    SDL_Surface* surface = LoadPixels(sheet.path.c_str(), &hasAlpha, &bytes);
+    if (!surface) return false;
+    bool same = surface->w == sheet.width && surface->h == sheet.height;
+    if (same) {
+        Uint32* pixels = static_cast<Uint32*>(surface->pixels);
+        bool anyTransparent =
+            PrepareTransparent(pixels, size_t(surface->w) * size_t(surface->h), !hasAlpha);
+        sheet.texture[0] = MakeTexture(pixels, surface->w, surface->h);
+        if (sheet.texture[0] && !anyTransparent) sheet.texture[1] = sheet.texture[0];
+    }
+    SDL_FreeSurface(surface);
+    if (!sheet.texture[0]) {
+        std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n",
+                     sheet.path.c_str(), sheet.width, sheet.height,
+                     same ? SDL_GetError() : "its file changed size");
+        return false;
+    }
+    return true;
 }
 
 // A picture cut from a loaded file: its cell on the sheet, its visible box, and the file's
@@ -283,6 +345,8 @@ Picture* FindPicture(int handle) {
 
 SDL_Texture* SheetTexture(Sheet& sheet, bool transparent) {
     if (sheet.movie) return MovieTexture(sheet, transparent);
+    if (!sheet.file.empty() && !MakeSheetTextures(sheet)) return nullptr;
+    if (!sheet.texture[0]) return nullptr;
     if (transparent || sheet.texture[1]) return transparent ? sheet.texture[0] : sheet.texture[1];
     // First opaque draw of a picture with transparent pixels: its own colours, alpha ignored.
     bool hasAlpha = false;

@@ -103,6 +103,8 @@ struct Sheet {
     //     with pure black keyed out. [1] drawn opaque (alpha ignored). Equal when the
     //     picture has no transparent pixel; [1] is made on first use.
     SDL_Texture* texture[2] = {nullptr, nullptr};
+    // The file's bytes, kept until the sheet is first drawn and its textures are made.
+    std::vector<Uint8> file;
     void* movie = nullptr;  // the movie player's state for a movie picture
     bool atlas = false;     // a page of small pictures
     ~Sheet();

@@ -1,6 +1,9 @@
 // Pictures: transparency on and off, black-keyed pictures, rotation, mirroring, quads, grids
 // and handles.
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 
 #include "kit_fixture.h"
 
@@ -173,6 +176,43 @@ TEST_F(ImageTest, AGridTooSmallForItsCellsFailsWholly) {
     EXPECT_EQ(-1, LoadImageGrid(ScratchPath("missing.png").c_str(), 5, 2, 3, 4, 4, table, 0));
     ::testing::internal::GetCapturedStderr();
     for (int h : table) EXPECT_EQ(h, -1);
+}
+
+TEST_F(ImageTest, ALargePictureDrawsFromWhatWasLoadedEvenIfItsFileIsGone) {
+    // Larger than a page of small pictures takes: it has a sheet of its own. Its left half is
+    // clear, its right half opaque red, with a green pixel at (150, 100).
+    std::vector<unsigned> pixels(200 * 160, 0xFFFF0000u);
+    for (int y = 0; y < 160; y++)
+        for (int x = 0; x < 100; x++) pixels[y * 200 + x] = Clear;
+    pixels[100 * 200 + 150] = 0xFF00FF00u;
+    std::string path = ScratchPath("large.png");
+    WritePng(path, 200, 160, pixels);
+    int picture = LoadImageFile(path.c_str(), 0);
+    ASSERT_GT(picture, 0);
+    std::remove(path.c_str());
+    Grey();
+    DrawImage(20, 10, picture, 1);
+    EXPECT_EQ(Pixel(20 + 50, 10 + 50), Rgb(100, 100, 100));
+    EXPECT_EQ(Pixel(20 + 120, 10 + 50), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(20 + 150, 10 + 100), Rgb(0, 255, 0));
+}
+
+TEST_F(ImageTest, ALargeFileThatIsNotAPictureFailsWhenLoaded) {
+    std::string path = ScratchPath("large-broken.png");
+    WritePng(path, 200, 160, std::vector<unsigned>(200 * 160, 0xFFFFFFFFu));
+    {
+        // Cut short in the middle of its pixels.
+        std::FILE* file = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(file, nullptr);
+        std::fseek(file, 0, SEEK_END);
+        long size = std::ftell(file);
+        std::fclose(file);
+        ASSERT_EQ(truncate(path.c_str(), size / 2), 0);
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(-1, LoadImageFile(path.c_str(), 0));
+    std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("large-broken.png"), std::string::npos);
 }
 
 TEST_F(ImageTest, AMissingFileGivesMinusOneAndSaysWhy) {

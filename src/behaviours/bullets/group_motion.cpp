@@ -21,3 +21,40 @@ void BulletPattern048(int index) {
     b->X = 192 + PatternArgReal[2] + k * PatternArgReal[1] * std::cos(t) + r * std::cos(a);
     b->Y = 224 + PatternArgReal[3] + k * PatternArgReal[1] * s * std::sin(t) + r * std::sin(a);
 }
+
+// A ring member about the shared centre (PatternArgReal[2], [3]) at its own angle RealArg[0]
+// and radius RealArg[1]; its angle then turns by -0.006. Never freed by itself.
+void BulletPattern183(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = PatternArgReal[2] + b->RealArg[1] * std::cos(b->RealArg[0]);
+    b->Y = PatternArgReal[3] + b->RealArg[1] * std::sin(b->RealArg[0]);
+    b->RealArg[0] -= 0.006;
+}
+
+// Falls by the shared step PatternArgReal[10] a frame; gone below 464.
+void BulletPattern192(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Y += PatternArgReal[10];
+    if (b->Y > 464) b->State = 0;
+}
+
+// Falls with the 192 pair it stands between (slots IntArg[0] and IntArg[1]). While the
+// switch PatternArgInt[1] is 1 it takes the place PatternArgReal[2] shifted by both anchors'
+// swings (their X less their centres PatternArgReal[8], [9]); otherwise, or when an anchor
+// slot lies outside the pool, it is parked far to the left where it neither shows nor
+// collides. Gone below 464.
+void BulletPattern193(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Y += PatternArgReal[10];
+    const Bullet* a = BulletAt(b->IntArg[0]);
+    const Bullet* c = BulletAt(b->IntArg[1]);
+    if (PatternArgInt[1] == 1 && a && c) {
+        b->X = (a->X - PatternArgReal[8]) + PatternArgReal[2] + (c->X - PatternArgReal[9]);
+    } else {
+        b->X = -999999;
+    }
+    if (b->Y > 464) b->State = 0;
+}

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/player.h"
 #include "core/random.h"
 
 // A pair that closes in, then swings together. This bullet moves its partner (slot
@@ -28,4 +29,85 @@ void BulletPattern021(int index) {
     b->RealArg[1] += b->RealArg[7];
     b->X = b->RealArg[4] + b->RealArg[2] * std::sin(b->RealArg[6]);
     if (partner) partner->X = b->RealArg[5] + b->RealArg[2] * std::sin(b->RealArg[6]);
+}
+
+// Trigger chains: a starter releases the waiting bullets whose slots it holds by setting
+// their IntArg[1] to 1. A held slot outside the pool counts as gone: nothing is released
+// there. A waiting bullet neither moves nor is culled while it waits.
+
+namespace {
+
+void Release(int slot) {
+    if (Bullet* w = BulletAt(slot)) w->IntArg[1] = 1;
+}
+
+// Up or down (IntArg[0] = +1 or -1) at Vy, Vy easing toward the speed with divisor d; gone
+// 16 pixels above or below the field.
+void RunVertical(Bullet& b, double speed, double d) {
+    b.Y += b.IntArg[0] * b.Vy;
+    EaseToward(&b.Vy, speed, d);
+    if (b.Y < -16 || b.Y > FieldHeight + 16) b.State = 0;
+}
+
+}  // namespace
+
+// Waiting, then sideways: once released it moves by IntArg[0] x Vx, Vx easing toward 3
+// (divisor 100); gone 16 pixels beyond either side.
+void BulletPattern172(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->IntArg[1] != 1) return;
+    b->X += b->IntArg[0] * b->Vx;
+    EaseToward(&b->Vx, 3, 100);
+    if (b->X < -16 || b->X > FieldWidth + 16) b->State = 0;
+}
+
+// A starter that heads for the player's side: nothing while Age < 0; at Age 0 it picks down
+// (+1) when the player is level with it or below, else up, and releases the bullets in
+// IntArg[1] and IntArg[2]; then it moves vertically, Vy easing toward 3 (divisor 100).
+void BulletPattern173(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    if (b->Age == 0) {
+        b->IntArg[0] = Player.Y >= b->Y ? 1 : -1;
+        Release(b->IntArg[1]);
+        Release(b->IntArg[2]);
+    }
+    RunVertical(*b, 3, 100);
+}
+
+// Waiting, then vertical: once released it moves by IntArg[0] x Vy, Vy easing toward 1.5
+// (divisor 100).
+void BulletPattern174(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->IntArg[1] != 1) return;
+    RunVertical(*b, 1.5, 100);
+}
+
+// A vertical starter: nothing while Age < 0; at Age 0 it releases the bullet in IntArg[1];
+// then it moves by IntArg[0] x Vy, Vy easing toward 6 (divisor 200).
+void BulletPattern175(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    if (b->Age == 0) Release(b->IntArg[1]);
+    RunVertical(*b, 6, 200);
+}
+
+// A chord traveller from bullet IntArg[0] to bullet IntArg[1]: Age / PatternArgInt[0] of the
+// way (read live), so it arrives after PatternArgInt[0] frames and is gone on arrival, or 32
+// pixels beyond the field. An end slot outside the pool counts as gone, and a travel time of
+// 0 as arrival: either frees it without placing it.
+void BulletPattern184(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Bullet* from = BulletAt(b->IntArg[0]);
+    const Bullet* to = BulletAt(b->IntArg[1]);
+    int frames = PatternArgInt[0];
+    if (!from || !to || frames == 0) {
+        b->State = 0;
+        return;
+    }
+    double f = static_cast<double>(b->Age) / frames;
+    b->X = from->X + (to->X - from->X) * f;
+    b->Y = from->Y + (to->Y - from->Y) * f;
+    if (OutsideBox(*b, 32) || b->Age == frames) b->State = 0;
 }

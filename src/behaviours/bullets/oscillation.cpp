@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/random.h"
 
 // Sways side to side about x RealArg[1] with amplitude 76 (phase RealArg[0], step
 // RealArg[2]); y never changes and it is never freed by itself.
@@ -84,4 +85,17 @@ void BulletPattern039(int index) {
         b->X = 376;
     }
     if (b->Y > 468) b->State = 0;
+}
+
+// A wave-chain bullet: x = RealArg[2] + RealArg[1] cos(RealArg[0]), the phase advancing by
+// RealArg[4]; the amplitude eases toward 210 with divisor RealArg[3] (as it was before this
+// frame's step), and that divisor eases toward 200 with divisor 200. Y never changes; never
+// freed by itself.
+void BulletPattern176(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = std::cos(b->RealArg[0]) * b->RealArg[1] + b->RealArg[2];
+    b->RealArg[0] += b->RealArg[4];
+    EaseToward(&b->RealArg[1], 210, b->RealArg[3]);
+    EaseToward(&b->RealArg[3], 200, 200);
 }

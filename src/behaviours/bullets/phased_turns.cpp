@@ -1,6 +1,8 @@
 // Bullets that keep their own heading and speed in RealArg and change them in phases fixed by
 // Age: brake then relaunch on a second heading, accelerate in from rest, go straight and
 // then curl. The turn and speed updates of a frame come after its move, the cull last.
+#include <cmath>
+
 #include "behaviours/bullets/bullet_patterns.h"
 
 // Brakes along RealArg[0] at RealArg[1] (x 0.92 a frame) to Age 30, relaunches from rest
@@ -44,4 +46,43 @@ void BulletPattern028(int index) {
     if (b->Age <= 40) return;
     b->RealArg[0] += b->RealArg[2];
     CullOutsideBox(*b, 64);
+}
+
+// Jitters about the heading RealArg[0]: from Age 0 its Angle is RealArg[0] + 2 sin(RealArg[1])
+// and it moves along it at RealArg[3]; the phase RealArg[1] advances by RealArg[2], which
+// itself grows by 0.999 a frame (an addition: the jitter runs ever faster); between Ages 100
+// and 200 the speed grows by 0.05 a frame. Nothing at all while Age < 0; gone 32 pixels
+// beyond the field.
+void BulletPattern177(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    b->Angle = 2 * std::sin(b->RealArg[1]) + b->RealArg[0];
+    MoveAlongHeading(*b, b->Angle, b->RealArg[3]);
+    b->RealArg[1] += b->RealArg[2];
+    b->RealArg[2] += 0.999;
+    if (b->Age >= 100 && b->Age <= 200) b->RealArg[3] += 0.05;
+    CullOutsideBox(*b, 32);
+}
+
+// Circles: along RealArg[0] at 2.9, turning by RealArg[1] a frame. Gone 32 pixels beyond the
+// field.
+void BulletPattern186(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, b->RealArg[0], 2.9);
+    b->RealArg[0] += b->RealArg[1];
+    CullOutsideBox(*b, 32);
+}
+
+// Along RealArg[0] at RealArg[1]; between Ages 30 and 59 it turns by RealArg[2] a frame and
+// slows by 2% a frame. Gone 16 pixels beyond the field.
+void BulletPattern190(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, b->RealArg[0], b->RealArg[1]);
+    if (b->Age >= 30 && b->Age <= 59) {
+        b->RealArg[0] += b->RealArg[2];
+        b->RealArg[1] *= 0.98;
+    }
+    CullOutsideBox(*b, 16);
 }

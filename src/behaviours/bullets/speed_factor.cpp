@@ -3,6 +3,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/player.h"
+#include "core/random.h"
 #include "core/sound.h"
 
 // Waits while its Age is negative; at Age 0 it aims at the player at speed RealArg[2] (with
@@ -22,4 +23,59 @@ void BulletPattern041(int index) {
     b->Y += (1 + f) * b->Vy;
     b->RealArg[0] = f * b->RealArg[1];
     CullOutsideBox(*b, 32);
+}
+
+// A decoration that drifts by its velocity times a factor pulsing between 0.8 and 1.2 (phase
+// RealArg[0], +0.008 a frame, a period of about 785 frames) while its picture spins by
+// RealArg[1]. Gone 64 pixels beyond the field.
+void BulletPattern178(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    double f = 1 - 0.2 * std::sin(b->RealArg[0]);
+    b->X += f * b->Vx;
+    b->Y += f * b->Vy;
+    b->RealArg[0] += 0.008;
+    b->Angle += b->RealArg[1];
+    CullOutsideBox(*b, 64);
+}
+
+namespace {
+
+// Moves by its velocity times RealArg[0], which then eases toward 1 with the divisor.
+void MoveEasingIn(Bullet& b, double divisor) {
+    b.X += b.Vx * b.RealArg[0];
+    b.Y += b.Vy * b.RealArg[0];
+    EaseToward(&b.RealArg[0], 1, divisor);
+}
+
+}  // namespace
+
+// Waits while its Age is negative, then speeds up from the factor RealArg[0] toward its full
+// velocity (divisor 200). Gone 32 pixels beyond the sides it moves toward.
+void BulletPattern179(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    MoveEasingIn(*b, 200);
+    CullOutsideDirectionBox(*b, 32);
+}
+
+// As 179 with a spinning picture (RealArg[1] a frame, also while it waits) and a margin of
+// 64.
+void BulletPattern180(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle += b->RealArg[1];
+    if (b->Age < 0) return;
+    MoveEasingIn(*b, 200);
+    CullOutsideDirectionBox(*b, 64);
+}
+
+// A rising decoration: speeds up toward its full velocity (divisor 60) at every Age while
+// its picture spins by RealArg[1]; gone only above the field (Y < -64).
+void BulletPattern181(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveEasingIn(*b, 60);
+    b->Angle += b->RealArg[1];
+    if (b->Y < -64) b->State = 0;
 }

@@ -1,5 +1,6 @@
 // Bullets written for single boss attacks: walkers along a path of control points that the
-// attack keeps in the shared arguments.
+// attack keeps in the shared arguments, and the capture-and-warp trick in which an invisible
+// portal swallows the bullets around it and lets them out again elsewhere.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -44,3 +45,146 @@ void RunPathWalk(int index, const PathWalk& path) {
 
 void BulletPattern046(int index) { RunPathWalk(index, FullPath); }
 void BulletPattern047(int index) { RunPathWalk(index, ShortcutPath); }
+
+// ---- capture and warp ---------------------------------------------------------------------
+//
+// The portal (168, a bullet of kind 29) keeps its state in IntArg[0]: 0 capturing, 1 waiting,
+// 2 releasing; IntArg[1] is its warp mode and RealArg[0] its capture radius. A captured bullet
+// (167, 169) keeps its capture state in IntArg[0] (0 flying, 1 fading out, 2 hidden, 3 fading
+// in), its portal's slot in IntArg[1], the portal's Age at the capture in IntArg[2] and its
+// offset from the portal in RealArg[0], [1].
+
+namespace {
+
+constexpr int PortalKind = 29;
+
+enum CaptureState { Flying = 0, FadingOut = 1, Hidden = 2, FadingIn = 3 };
+enum PortalState { Capturing = 0, Waiting = 1, Releasing = 2 };
+
+constexpr int FadeFrames = 10;
+constexpr int FadeStep = 25;
+constexpr double HiddenAt = 9000;  // far off the field
+
+void Capture(Bullet& b, int portalSlot, const Bullet& portal) {
+    b.IntArg[0] = FadingOut;
+    b.IntArg[1] = portalSlot;
+    b.IntArg[2] = portal.Age;
+    b.RealArg[0] = b.X - portal.X;
+    b.RealArg[1] = b.Y - portal.Y;
+    b.NoCollision = 1;
+    b.CancelProof = 1;
+    b.Age = 0;
+    b.BlendMode = 1;
+}
+
+// The states a captured bullet shares with every other; flying is the caller's own motion.
+void RunCaptured(Bullet& b, void (*fly)(Bullet&)) {
+    switch (b.IntArg[0]) {
+    case Flying:
+        fly(b);
+        break;
+    case FadingOut:
+        b.BlendParam -= FadeStep;
+        if (b.Age == FadeFrames) {
+            b.IntArg[0] = Hidden;
+            b.X = HiddenAt;
+            b.Y = HiddenAt;
+            b.BlendParam = 0;
+        }
+        break;
+    case Hidden: {
+        // A portal slot outside the pool counts as gone: the bullet stays hidden.
+        const Bullet* portal = BulletAt(b.IntArg[1]);
+        if (portal && portal->IntArg[0] == Releasing && portal->Age == b.IntArg[2]) {
+            b.IntArg[0] = FadingIn;
+            b.X = portal->X + b.RealArg[0];
+            b.Y = portal->Y + b.RealArg[1];
+            b.Age = 0;
+        }
+        break;
+    }
+    case FadingIn:
+        b.BlendParam += FadeStep;
+        if (b.Age == FadeFrames) {
+            b.IntArg[0] = Flying;
+            b.NoCollision = 0;
+            b.CancelProof = 0;
+            b.BlendMode = 0;
+            b.BlendParam = 255;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void FallToTheBottom(Bullet& b) {
+    MoveByVelocity(b);
+    if (b.Y > 456) b.State = 0;
+}
+
+void FlyOut(Bullet& b) {
+    MoveByVelocity(b);
+    CullOutsideDirectionBox(b, 16);
+}
+
+}  // namespace
+
+// Falls by its velocity (gone below 456) until a portal takes it.
+void BulletPattern167(int index) {
+    if (Bullet* b = BulletAt(index)) RunCaptured(*b, FallToTheBottom);
+}
+
+// The portal. It waits 30 frames, then for 30 frames swallows every live bullet that is not
+// a portal, is flying free (IntArg[0] 0) and lies within a radius shrinking from RealArg[0]
+// to a thirtieth of it; after 40 more frames it warps by its mode (0: gone at once, leaving
+// what it holds hidden; 1: to x PatternArgReal[0]; 2: to (PatternArgReal[0], [1]); any
+// other: where it stands) and lets every bullet out at the portal Age it was swallowed at,
+// freeing itself at Age 59 of that state. It never moves by itself.
+void BulletPattern168(int index) {
+    Bullet* p = BulletAt(index);
+    if (!p) return;
+    switch (p->IntArg[0]) {
+    case Capturing:
+        if (p->Age < 30 || p->Age > 59) return;
+        {
+            double r = (60 - p->Age) * p->RealArg[0] / 30;
+            for (int j = 0; j < BulletPoolSize; ++j) {
+                Bullet& o = Bullets[j];
+                if (o.State != 1 || o.Kind == PortalKind || o.IntArg[0] != Flying) continue;
+                double dx = o.X - p->X;
+                double dy = o.Y - p->Y;
+                if (std::sqrt(dx * dx + dy * dy) <= r) Capture(o, index, *p);
+            }
+        }
+        if (p->Age == 59) {
+            p->IntArg[0] = Waiting;
+            p->Age = 0;
+        }
+        break;
+    case Waiting:
+        if (p->Age != 39) return;
+        p->IntArg[0] = Releasing;
+        p->Age = 0;
+        if (p->IntArg[1] == 0) {
+            p->State = 0;
+        } else if (p->IntArg[1] == 1) {
+            p->X = PatternArgReal[0];
+        } else if (p->IntArg[1] == 2) {
+            p->X = PatternArgReal[0];
+            p->Y = PatternArgReal[1];
+        }
+        break;
+    case Releasing:
+        if (p->Age == 59) p->State = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+// Flies by its velocity (gone 16 pixels beyond the sides it moves toward) until a portal
+// takes it.
+void BulletPattern169(int index) {
+    if (Bullet* b = BulletAt(index)) RunCaptured(*b, FlyOut);
+}

@@ -10,12 +10,10 @@ const int UnbuiltBulletPatterns[] = {
     118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
     130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141,
     142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 154, 155,
-    156, 157, 158, 159, 163, 164, 165, 166, 167, 168, 169, 170,
-    171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182,
-    183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193, 194,
-    195, 196, 197, 198, 199, 200, 201, 202, 207, 208, 209, 210,
-    211, 212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222,
-    223, 224, 225, 226,
+    156, 157, 158, 159, 163, 164, 165, 166, 189, 191, 194, 195,
+    196, 197, 198, 199, 200, 201, 202, 207, 208, 209, 210, 211,
+    212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223,
+    224, 225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -111,33 +109,8 @@ void BulletPattern163(int) {}
 void BulletPattern164(int) {}
 void BulletPattern165(int) {}
 void BulletPattern166(int) {}
-void BulletPattern167(int) {}
-void BulletPattern168(int) {}
-void BulletPattern169(int) {}
-void BulletPattern170(int) {}
-void BulletPattern171(int) {}
-void BulletPattern172(int) {}
-void BulletPattern173(int) {}
-void BulletPattern174(int) {}
-void BulletPattern175(int) {}
-void BulletPattern176(int) {}
-void BulletPattern177(int) {}
-void BulletPattern178(int) {}
-void BulletPattern179(int) {}
-void BulletPattern180(int) {}
-void BulletPattern181(int) {}
-void BulletPattern182(int) {}
-void BulletPattern183(int) {}
-void BulletPattern184(int) {}
-void BulletPattern185(int) {}
-void BulletPattern186(int) {}
-void BulletPattern187(int) {}
-void BulletPattern188(int) {}
 void BulletPattern189(int) {}
-void BulletPattern190(int) {}
 void BulletPattern191(int) {}
-void BulletPattern192(int) {}
-void BulletPattern193(int) {}
 void BulletPattern194(int) {}
 void BulletPattern195(int) {}
 void BulletPattern196(int) {}

@@ -61,3 +61,73 @@ TEST(BulletPattern048, OnRank1WithAZeroTurnTheFiguresLieOnOneLevelLine) {
     RunBulletFrames();
     EXPECT_EQ(Bullets[22].State, 1);
 }
+
+// ---- 183: a ring about a shared centre; 192 and 193: the falling pair and the bullet between
+
+TEST(BulletPattern183, SitsOnTheSharedCentreAtItsOwnAngleWhichTurnsBackBy0006) {
+    ResetWorld();
+    PatternArgReal[2] = 150;
+    PatternArgReal[3] = 300;
+    Bullet& b = PlaceBullet(10, 183, 0, 0);
+    b.RealArg[0] = 1.0;
+    b.RealArg[1] = 600;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 150 + 600 * std::cos(1.0));
+    EXPECT_DOUBLE_EQ(b.Y, 300 + 600 * std::sin(1.0));
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 1.0 - 0.006);
+    PatternArgReal[2] = 160;  // read live: the whole ring follows the centre
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 160 + 600 * std::cos(0.994));
+    EXPECT_EQ(b.State, 1) << "never freed by itself, far off the field too";
+}
+
+TEST(BulletPattern192, FallsByTheSharedStepAndIsGoneBelow464) {
+    ResetWorld();
+    PatternArgReal[10] = 1.9;
+    Bullet& b = PlaceBullet(10, 192, 70, 462);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Y, 463.9);
+    EXPECT_EQ(b.State, 1);
+    PatternArgReal[10] = 0.1;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1) << "exactly 464 stays";
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}
+
+TEST(BulletPattern193, TakesItsPlaceBetweenTheAnchorsOnlyWhileTheSwitchIsOn) {
+    ResetWorld();
+    PatternArgReal[2] = 192;
+    PatternArgReal[8] = 64;
+    PatternArgReal[9] = 320;
+    PatternArgReal[10] = 2;
+    PlaceBullet(3, 25, 70, 0);   // 6 right of its centre
+    PlaceBullet(4, 25, 300, 0);  // 20 left of its centre
+    Bullet& b = PlaceBullet(10, 193, -999999, -20);
+    b.IntArg[0] = 3;
+    b.IntArg[1] = 4;
+    PatternArgInt[1] = 1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, (70 - 64) + 192 + (300 - 320));
+    EXPECT_EQ(b.Y, -18);
+    PatternArgInt[1] = 0;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, -999999);
+    EXPECT_EQ(b.Y, -16);
+    // Anchors that were never placed (-1 kept from a failed spawn, or beyond the pool)
+    // count as gone: it stays parked even with the switch on.
+    PatternArgInt[1] = 1;
+    for (int anchor : {-1, BulletPoolSize}) {
+        b.IntArg[0] = anchor;
+        RunBulletFrames();
+        EXPECT_EQ(b.X, -999999) << anchor;
+        b.IntArg[0] = 3;
+        b.IntArg[1] = anchor;
+        RunBulletFrames();
+        EXPECT_EQ(b.X, -999999) << anchor;
+        b.IntArg[1] = 4;
+    }
+    b.Y = 463;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/player.h"
 #include "core/random.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
@@ -76,4 +77,156 @@ TEST(BulletPattern021, APartnerSlotOutsideThePoolCountsAsGone) {
         RunBulletFrames();
         EXPECT_DOUBLE_EQ(b.X, 100 + 190 * std::sin(DegToRad(90)));
     }
+}
+
+// ---- trigger chains: 173 and 175 start the waiting 172 and 174 ------------------------------
+
+TEST(BulletPattern173, StartsItsTwoFollowersOnItsOwnAge0AndHeadsForThePlayersSide) {
+    StartAtRank(0, 192, 400);
+    Bullet& starter = PlaceBullet(10, 173, 100, 200);
+    starter.Age = -20;
+    starter.IntArg[1] = 20;
+    starter.IntArg[2] = 21;
+    Bullet& across = PlaceBullet(20, 172, 50, 60);
+    across.IntArg[0] = -1;
+    Bullet& down = PlaceBullet(21, 174, 60, 70);
+    down.IntArg[0] = 1;
+    RunBulletFrames(20);
+    EXPECT_EQ(starter.Y, 200) << "nothing while Age < 0";
+    EXPECT_EQ(across.IntArg[1], 0);
+    EXPECT_EQ(down.IntArg[1], 0);
+    EXPECT_EQ(across.X, 50) << "a waiting bullet does not move";
+    Player.Y = 150;  // the player is above it at its Age 0
+    RunBulletFrames();
+    EXPECT_EQ(starter.IntArg[0], -1);
+    EXPECT_EQ(across.IntArg[1], 1);
+    EXPECT_EQ(down.IntArg[1], 1);
+    // Vy starts at 0 and eases toward 3 with divisor 100 after each move.
+    EXPECT_EQ(starter.Y, 200);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(starter.Y, 200 - 0.03);
+    EXPECT_DOUBLE_EQ(across.X, 50 - 0.03) << "released in a higher slot: it moved in that frame";
+    EXPECT_DOUBLE_EQ(down.Y, 70 + 0.015);
+}
+
+TEST(BulletPattern173, LevelWithThePlayerCountsAsBelowAndLeavesAtTheBounds) {
+    StartAtRank(0, 192, 200);
+    Bullet& starter = PlaceBullet(10, 173, 100, 200, 0, 3);
+    starter.IntArg[1] = 2000;
+    starter.IntArg[2] = 2001;
+    RunBulletFrames();
+    EXPECT_EQ(starter.IntArg[0], 1);
+    starter.Y = 462;
+    RunBulletFrames();
+    EXPECT_EQ(starter.State, 0) << "gone below 464";
+}
+
+TEST(BulletPattern175, StartsTheBulletInIntArg1AndEasesTowardSix) {
+    StartAtRank(0, 192, 400);
+    Bullet& starter = PlaceBullet(30, 175, 100, 300, 0, 2);
+    starter.IntArg[0] = -1;
+    starter.IntArg[1] = 5;
+    Bullet& waiting = PlaceBullet(5, 174, 100, 100);
+    RunBulletFrames();
+    EXPECT_EQ(waiting.IntArg[1], 1);
+    EXPECT_EQ(waiting.Y, 100) << "in a lower slot it starts in the next frame";
+    EXPECT_DOUBLE_EQ(starter.Y, 298);
+    EXPECT_DOUBLE_EQ(starter.Vy, 2 + (6 - 2) / 200.0);
+    starter.Y = -15;
+    RunBulletFrames();
+    EXPECT_EQ(starter.State, 0);
+}
+
+TEST(BulletPattern172, MovesSidewaysOnceReleasedAndLeavesPast400) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 172, 398, 100, 2, 0);
+    b.IntArg[0] = 1;
+    RunBulletFrames(3);
+    EXPECT_EQ(b.X, 398);
+    b.IntArg[1] = 1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 400);
+    EXPECT_DOUBLE_EQ(b.Vx, 2 + (3 - 2) / 100.0);
+    EXPECT_EQ(b.State, 1) << "exactly on 400 it stays";
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}
+
+TEST(TriggerChains, AStarterWhoseFollowerSlotsLieOutsideThePoolStartsNothingAndRunsOn) {
+    for (int slot : {-1, BulletPoolSize, 1 << 30}) {
+        StartAtRank(0, 192, 400);
+        Bullet& a = PlaceBullet(10, 173, 100, 200, 0, 1);
+        a.IntArg[1] = slot;
+        a.IntArg[2] = slot;
+        Bullet& b = PlaceBullet(11, 175, 100, 200, 0, 1);
+        b.IntArg[0] = 1;
+        b.IntArg[1] = slot;
+        RunBulletFrames(2);
+        EXPECT_EQ(a.State, 1) << slot;
+        EXPECT_GT(a.Y, 200);
+        EXPECT_GT(b.Y, 200);
+    }
+}
+
+// ---- 184: the chord traveller --------------------------------------------------------------
+
+TEST(BulletPattern184, TravelsFromAToCInPatternArgInt0FramesAndIsGoneOnArrival) {
+    ResetWorld();
+    PatternArgInt[0] = 60;
+    PlaceBullet(5, 25, 100, 100);
+    PlaceBullet(6, 25, 220, 160);
+    Bullet& b = PlaceBullet(20, 184, 0, 0);
+    b.IntArg[0] = 5;
+    b.IntArg[1] = 6;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(b.Y, 100);
+    RunBulletFrames(30);
+    EXPECT_DOUBLE_EQ(b.X, 160) << "halfway at Age 30";
+    EXPECT_DOUBLE_EQ(b.Y, 130);
+    RunBulletFrames(29);
+    EXPECT_EQ(b.State, 1);
+    EXPECT_DOUBLE_EQ(b.X, 100 + 120 * (59 / 60.0));
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0) << "freed at Age 60, before it is drawn on C";
+    // The travel time is read live.
+    Bullet& c = PlaceBullet(21, 184, 0, 0);
+    c.IntArg[0] = 5;
+    c.IntArg[1] = 6;
+    c.Age = 10;
+    PatternArgInt[0] = 20;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.X, 160);
+}
+
+TEST(BulletPattern184, AnEndOutsideThePoolOrATravelTimeOf0FreesItUnplaced) {
+    struct Case {
+        int from, to, frames;
+    };
+    for (Case k : {Case{-1, 6, 60}, Case{5, -1, 60}, Case{5, BulletPoolSize, 60}, Case{5, 6, 0}}) {
+        ResetWorld();
+        PatternArgInt[0] = k.frames;
+        PlaceBullet(5, 25, 100, 100);
+        PlaceBullet(6, 25, 220, 160);
+        Bullet& b = PlaceBullet(20, 184, 50, 50);
+        b.IntArg[0] = k.from;
+        b.IntArg[1] = k.to;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 0) << k.from << " " << k.to << " " << k.frames;
+        EXPECT_EQ(b.X, 50) << "nothing written: no position from a missing end or 0 / 0";
+        EXPECT_EQ(b.Y, 50);
+    }
+}
+
+TEST(BulletPattern184, IsGone32PixelsBeyondTheField) {
+    ResetWorld();
+    PatternArgInt[0] = 100;
+    PlaceBullet(5, 25, 100, 100);
+    PlaceBullet(6, 25, -3300, 100);
+    Bullet& b = PlaceBullet(20, 184, 0, 0);
+    b.IntArg[0] = 5;
+    b.IntArg[1] = 6;
+    b.Age = 4;  // 100 - 3400 x 0.04 = -36
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
 }

@@ -176,3 +176,26 @@ TEST(BulletPattern039, FallsUnderADecayingGravityAndBouncesOffTheSides) {
         EXPECT_EQ(b.State, y + 1 > 468 ? 0 : 1) << y;
     }
 }
+
+TEST(BulletPattern176, SwaysAboutRealArg2WithAnAmplitudeEasingTo210) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 176, 0, 300);
+    b.RealArg[0] = 0.3;
+    b.RealArg[1] = 0;
+    b.RealArg[2] = 100;
+    b.RealArg[3] = 300;
+    b.RealArg[4] = 0.008;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100) << "amplitude 0 on the first frame";
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.308);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 210.0 / 300) << "eased with the divisor before its own ease";
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 300 + (200 - 300) / 200.0);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, std::cos(0.308) * (210.0 / 300) + 100);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 0.7 + (210 - 0.7) / 299.5);
+    EXPECT_EQ(b.Y, 300);
+    // Never freed by itself, wherever it is.
+    b.RealArg[2] = 5000;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -106,4 +107,86 @@ TEST(BulletPattern028, IsCulledWith64OnlyFromAge41) {
         RunBulletFrames();
         EXPECT_EQ(Bullets[5].State, c.freed ? 0 : 1) << c.age << " " << c.y;
     }
+}
+
+// ---- 177: jitter about a heading, 186: circles, 190: turn and brake for 30 frames ----------
+
+TEST(BulletPattern177, JittersWithAPhaseStepThatGrowsBy0999AFrame) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 177, 192, 224);
+    b.Age = -2;
+    b.RealArg[0] = 1.0;
+    b.RealArg[1] = 0.25;
+    b.RealArg[2] = 0;
+    b.RealArg[3] = 1.0;
+    RunBulletFrames(2);
+    EXPECT_EQ(b.X, 192) << "nothing at all while Age < 0";
+    EXPECT_EQ(b.RealArg[1], 0.25);
+    RunBulletFrames();
+    double angle = 2 * std::sin(0.25) + 1.0;
+    EXPECT_DOUBLE_EQ(b.Angle, angle);
+    EXPECT_DOUBLE_EQ(b.X, 192 + std::cos(angle));
+    EXPECT_DOUBLE_EQ(b.Y, 224 + std::sin(angle));
+    // Phase steps 0, 0.999, 1.998, ...: after n frames the phase has grown by n(n-1)/2 x 0.999.
+    RunBulletFrames(9);
+    EXPECT_NEAR(b.RealArg[1], 0.25 + 10 * 9 / 2 * 0.999, 1e-9);
+    EXPECT_NEAR(b.RealArg[2], 10 * 0.999, 1e-9);
+    EXPECT_EQ(b.RealArg[3], 1.0) << "the speed grows only from Age 100";
+}
+
+TEST(BulletPattern177, SpeedsUpBy005AFrameFromAge100To200) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 177, 192, 224);
+    // Put back at the centre before every frame, so that the box never frees it.
+    auto run = [&b](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            b.X = 192;
+            b.Y = 224;
+            RunBulletFrames();
+        }
+    };
+    run(100);
+    EXPECT_EQ(b.RealArg[3], 0);
+    run(101);
+    EXPECT_NEAR(b.RealArg[3], 101 * 0.05, 1e-9);
+    run(10);
+    EXPECT_NEAR(b.RealArg[3], 101 * 0.05, 1e-9);
+    b.X = 416.5;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0) << "gone 32 pixels beyond the field";
+}
+
+TEST(BulletPattern186, CirclesAt29TurningByRealArg1) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 186, 100, 100);
+    b.RealArg[0] = 0.5;
+    b.RealArg[1] = -0.04;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(0.5) * 2.9);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(0.5) * 2.9);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.46);
+    b.Y = -35;
+    b.RealArg[0] = -HalfPi;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}
+
+TEST(BulletPattern190, TurnsAndBrakesOnlyFromAge30To59) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 190, 192, 224);
+    b.RealArg[0] = 0;
+    b.RealArg[1] = 0.01;
+    b.RealArg[2] = 0.024;
+    RunBulletFrames(30);
+    EXPECT_EQ(b.RealArg[0], 0);
+    EXPECT_EQ(b.RealArg[1], 0.01);
+    EXPECT_NEAR(b.X, 192 + 30 * 0.01, 1e-12);
+    RunBulletFrames(30);
+    EXPECT_NEAR(b.RealArg[0], 30 * 0.024, 1e-12);
+    EXPECT_NEAR(b.RealArg[1], 0.01 * std::pow(0.98, 30), 1e-15);
+    RunBulletFrames(5);
+    EXPECT_NEAR(b.RealArg[0], 30 * 0.024, 1e-12) << "from Age 60 it flies straight";
+    b.Y = 448 + 16.5;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0) << "gone 16 pixels beyond the field";
 }

@@ -4,6 +4,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/bullets.h"
+#include "core/game_math.h"
 #include "core/player.h"
 #include "core/sound.h"
 #include "support/behaviour_fixture.h"
@@ -54,4 +55,88 @@ TEST(BulletPattern041, IsFreedBeyondTheBoxWithMargin32OnlyOnceLaunched) {
         RunBulletFrames();
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
     }
+}
+
+TEST(BulletPattern178, PulsesBetweenFourFifthsAndSixFifthsWhileItsPictureSpins) {
+    StartAtRank(0, 192, 400);
+    Bullet& b = PlaceBullet(10, 178, 100, 100, 0.5, -1);
+    b.RealArg[0] = HalfPi;  // sin 1: the slowest point of the pulse
+    b.RealArg[1] = 0.03;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100 + 0.8 * 0.5);
+    EXPECT_DOUBLE_EQ(b.Y, 100 - 0.8);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], HalfPi + 0.008);
+    EXPECT_DOUBLE_EQ(b.Angle, 0.03);
+    // Gone 64 pixels beyond the field, on any side.
+    PlaceBullet(11, 178, -64.5, 100);
+    PlaceBullet(12, 178, 100, 448 + 64);  // exactly on the bound: stays
+    RunBulletFrames();
+    EXPECT_EQ(Bullets[11].State, 0);
+    EXPECT_EQ(Bullets[12].State, 1);
+}
+
+TEST(BulletPattern179, WaitsThenEasesFromRestTowardItsFullVelocity) {
+    StartAtRank(0, 192, 400);
+    Bullet& b = PlaceBullet(10, 179, -100, 100, 2, 0);  // outside the box while it waits
+    b.Age = -5;
+    RunBulletFrames(5);
+    EXPECT_EQ(b.State, 1) << "no cull while Age < 0";
+    EXPECT_EQ(b.X, -100);
+    EXPECT_EQ(b.RealArg[0], 0);
+    b.X = 10;
+    const int n = 139;
+    RunBulletFrames(n);
+    // Factor after i frames: 1 - (199/200)^i; the move uses the factor before its ease.
+    double moved = 2 * (n - (1 - std::pow(0.995, n)) / 0.005);
+    EXPECT_NEAR(b.X, 10 + moved, 1e-9);
+    EXPECT_NEAR(b.RealArg[0], 1 - std::pow(0.995, n), 1e-12);
+    EXPECT_GT(b.RealArg[0], 0.5) << "half its velocity after about 139 frames";
+    EXPECT_LT(1 - std::pow(0.995, n - 1), 0.5);
+}
+
+TEST(BulletPattern179, IsCulledOnlyOnTheSidesItMovesToward) {
+    StartAtRank(0, 192, 400);
+    Bullet& above = PlaceBullet(10, 179, 200, -40, 1, 1);  // above the field, moving down
+    above.RealArg[0] = 1;
+    Bullet& up = PlaceBullet(11, 179, 200, -32.5, 0, -1);
+    up.RealArg[0] = 1;
+    RunBulletFrames();
+    EXPECT_EQ(above.State, 1);
+    EXPECT_EQ(up.State, 0);
+}
+
+TEST(BulletPattern180, SpinsWhileItWaitsAndKeepsA64PixelMargin) {
+    StartAtRank(0, 192, 400);
+    Bullet& b = PlaceBullet(10, 180, 100, 100, 0, 3);
+    b.Age = -3;
+    b.RealArg[1] = 0.1;
+    RunBulletFrames(3);
+    EXPECT_DOUBLE_EQ(b.Angle, 0.1 + 0.1 + 0.1);
+    EXPECT_EQ(b.Y, 100) << "it does not move while Age < 0";
+    RunBulletFrames(2);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + 3 * (1.0 / 200));
+    b.Y = 448 + 64 - 0.01;
+    b.RealArg[0] = 1;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}
+
+TEST(BulletPattern181, RisesEasingInWithDivisor60AndIsFreedOnlyAboveTheField) {
+    StartAtRank(0, 192, 400);
+    Bullet& b = PlaceBullet(10, 181, 100, 500, 0, -0.6);
+    b.Age = -4;  // it moves at every age
+    b.RealArg[1] = -0.02;
+    RunBulletFrames(2);
+    EXPECT_NEAR(b.RealArg[0], 1 - std::pow(59.0 / 60, 2), 1e-15);
+    EXPECT_DOUBLE_EQ(b.Y, 500 - 0.6 * (1.0 / 60));
+    EXPECT_DOUBLE_EQ(b.Angle, -0.04);
+    EXPECT_EQ(b.State, 1) << "below the field it is not freed";
+    Bullet& sideways = PlaceBullet(11, 181, 1000, 100, 1, 0);
+    sideways.RealArg[0] = 1;
+    RunBulletFrames();
+    EXPECT_EQ(sideways.State, 1);
+    b.Y = -63.9;
+    b.RealArg[0] = 1;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
 }

@@ -28,6 +28,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/loop/main_loop.h"
+#include "core/menu_state.h"
 #include "core/save_data.h"
 #include "core/sound.h"
 #include "frontend/frontend.h"
@@ -71,6 +72,8 @@ struct StageRun {
     int matchless;             // Config[0]: the player cannot be hit
     HeldKeys (*script)(int frame);
     int maxFrames;             // the run is cut off here if the practice has not ended
+    int opponent = 0;          // Stage 7 (the Omniverse, Rank 5): the opponent met
+    int character = 0;         // Stage 7: the PlayerCharacter, which picks some opponents' cards
 };
 
 // Every built stage. A stage joins the benchmark by adding its row here: its number, the
@@ -81,6 +84,8 @@ const StageRun StageRuns[] = {
     {1, 3, 1, ShootAndSweep, 30000},
     {2, 3, 1, ShootAndSweep, 40000},
     {3, 3, 1, ShootAndSweep, 40000},
+    // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them.
+    {7, 5, 1, ShootAndSweep, 5000, 4, 0},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------
@@ -179,8 +184,10 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         SendKeys(HeldKeys{}, held);
         Rank = run.rank;
         Config[0] = run.matchless;
-        PracticeMode = 1;
+        PracticeMode = run.stage == 7 ? 0 : 1;
         Stage = run.stage;
+        StageCursor = run.opponent;
+        PlayerCharacter = run.character;
         GameState = 99;
         RunPass();  // the run starts; its first frame of play is the next pass
         unsigned pixel = 0;
@@ -230,7 +237,9 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
 
 int main(int argc, char** argv) {
     for (const StageRun& run : StageRuns)
-        benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage)).c_str(),
+        benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage) +
+                                      (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : ""))
+                                         .c_str(),
                                      BM_StageFrames, run)
             ->Iterations(1)
             ->UseManualTime()

@@ -142,6 +142,25 @@ void RunStageClear(int resumeMovie) {
     }
 }
 
+void StartColourCycle() {
+    PatternArgInt[0] = 5;
+    PatternArgInt[1] = 255;
+    PatternArgInt[2] = 0;
+    PatternArgInt[3] = 5;
+}
+
+void StepColourCycle() {
+    // By state: the channel (1 red, 2 green, 3 blue), its step and where that leg ends.
+    constexpr struct {
+        int channel, step, end;
+    } Legs[6] = {{2, 5, 255}, {1, -5, 0}, {3, 5, 255}, {2, -5, 0}, {1, 5, 255}, {3, -5, 0}};
+    int state = PatternArgInt[0];
+    if (!InRange(state, CountOf(Legs))) return;
+    int& value = PatternArgInt[Legs[state].channel];
+    value += Legs[state].step;
+    if (value == Legs[state].end) PatternArgInt[0] = (state + 1) % CountOf(Legs);
+}
+
 void StirRandomByHeldKeys(const HeldKeyDraws& draws) {
     const struct {
         int input;

@@ -83,6 +83,16 @@ void RunBossClosing(int conversationId);
 // (its background loaded; resumeMovie non-zero also starts its movie from the start).
 void RunStageClear(int resumeMovie);
 
+// ---- the colour cycle ---------------------------------------------------------------------
+
+// A colour that runs red, yellow, green, cyan, blue, magenta and back, 51 frames a leg, kept
+// in PatternArgInt[0] (the state, 0..5) and [1..3] (red, green, blue).
+// The start: state 5 at (255, 0, 5), so the first step brings it to red and state 0.
+void StartColourCycle();
+// One step: the state's channel moves by 5; on reaching its end (0 or 255) the next state.
+// A state outside 0..5 steps nothing.
+void StepColourCycle();
+
 // ---- input-stirred random draws -------------------------------------------------------------
 
 // Draws taken for each key held this frame, in the order the keys are tested.

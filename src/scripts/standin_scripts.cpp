@@ -1,4 +1,7 @@
 // Placeholders until the stage scripts land.
+#include "core/game_state.h"
+#include "core/random.h"
+#include "scripts/omniverse.h"
 #include "scripts/scripts.h"
 
 void Stage4RoadA() {}
@@ -12,4 +15,14 @@ void Stage6RoadA() {}
 void Stage6MidBoss() {}
 void Stage6RoadB() {}
 void Stage6Boss() {}
-void OmniverseBossBattle() {}
+
+// Opponents 6 and 7 of the Omniverse challenge: each card begins with its number, time and
+// (survival) hit points and has no attack yet, so it ends when its time runs out.
+void RunOmniverseOpponent6Card(Enemy*) {
+    if (StageFrame != 0) return;
+    BeginOmniverseCard(SelectByPlayer(90, 60, 60), 0, 161 + PlayerCharacter);
+}
+void RunOmniverseOpponent7Card(Enemy*) {
+    if (StageFrame != 0) return;
+    BeginOmniverseCard(SelectByPlayer(90, 60, 60), 0, 164 + PlayerCharacter);
+}

@@ -45,6 +45,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     bool seen[103] = {};
     bool stagePlayed[8] = {};  // a frame of play ran in the stage
     bool rankPlayed[6] = {};
+    bool omniverseCard = false;  // an Omniverse opponent's card began
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once, and the practice list's on
     // the next stage; an episode ends when the title's last item quits.
@@ -82,6 +83,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
             if (GameState == 100 && PlayState == 0 && InRange(Stage, 8) && InRange(Rank, 6)) {
                 stagePlayed[Stage] = true;
                 rankPlayed[Rank] = true;
+                if (Stage == 7 && BossState.PhaseKind == 2) omniverseCard = true;
             }
             if (result == -1) {
                 ASSERT_EQ(stateBefore, 10);  // only the title quits
@@ -96,6 +98,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     EXPECT_TRUE(stagePlayed[3]);
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);
+    EXPECT_TRUE(omniverseCard);
 }
 
 TEST_F(RandomKeysTest, AStageOnePracticeChosenFromTheTitlePlaysThroughUnderTheDice) {

@@ -168,3 +168,15 @@ void BulletPattern066(int index) {
     MoveAlongHeading(*b, b->Angle, b->Speed);
     CullOutsideBox(*b, 50);
 }
+
+// A weaver whose amplitude (RealArg[2]) and wave length (RealArg[3], a divisor) are its own:
+// Angle = RealArg[2] sin(RealArg[0]) Speed / RealArg[3] + RealArg[1], the phase then stepping
+// by 0.2 Speed / RealArg[3]; at every age. Freed outside the box with margin 32.
+void BulletPattern212(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle = b->RealArg[2] * std::sin(b->RealArg[0]) * b->Speed / b->RealArg[3] + b->RealArg[1];
+    b->RealArg[0] += 0.2 * b->Speed / b->RealArg[3];
+    MoveAlongHeading(*b, b->Angle, b->Speed);
+    CullOutsideBox(*b, 32);
+}

@@ -110,4 +110,19 @@ void BulletPattern184(int index) {
     b->X = from->X + (to->X - from->X) * f;
     b->Y = from->Y + (to->Y - from->Y) * f;
     if (OutsideBox(*b, 32) || b->Age == frames) b->State = 0;
+
+// A snake's link: keeps where it is for the link behind it, then takes the place and heading
+// its leader (slot IntArg[0]) kept there, so it sits where the leader was a frame before. A
+// leader slot outside the pool (the leader's spawn failed) leaves the link where it is.
+void BulletPattern210(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->RealArg[7] = b->X;
+    b->RealArg[8] = b->Y;
+    b->RealArg[9] = b->Angle;
+    const Bullet* leader = BulletAt(b->IntArg[0]);
+    if (!leader) return;
+    b->X = leader->RealArg[7];
+    b->Y = leader->RealArg[8];
+    b->Angle = leader->RealArg[9];
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 
 // An orbit about (RealArg[5], RealArg[6]) at angle RealArg[0] and radius RealArg[2]: the
 // angle turns by RealArg[4] plus a damped RealArg[1] (x 0.9 over Ages 121..140, x 0.96
@@ -61,4 +62,19 @@ void BulletPattern067(int index) {
     double ny = cy + b.RealArg[1] * std::sin(b.RealArg[0]);
     b.Angle = std::atan2(ny - b.Y, nx - b.X);
     if (b.Age >= 250) CullOutsideBox(b, 40);
+}
+
+// One point of a shape carried by the boss and turned with the live PatternArgReal[0]: at
+// distance RealArg[0] from the boss, at the angle PatternArgReal[0] + RealArg[2] +
+// RealArg[1], facing PatternArgReal[0] + RealArg[2]. Never freed by itself; with no boss it
+// stays where it is.
+void BulletPattern156(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Enemy* boss = BossEnemy();
+    if (!boss) return;
+    double a = PatternArgReal[0] + b->RealArg[2] + b->RealArg[1];
+    b->X = boss->X + b->RealArg[0] * std::cos(a);
+    b->Y = boss->Y + b->RealArg[0] * std::sin(a);
+    b->Angle = PatternArgReal[0] + b->RealArg[2];
 }

@@ -98,4 +98,31 @@ void BulletPattern176(int index) {
     b->RealArg[0] += b->RealArg[4];
     EaseToward(&b->RealArg[1], 210, b->RealArg[3]);
     EaseToward(&b->RealArg[3], 200, 200);
+
+// One bullet of a mirrored stream: x on the field-wide sine of its phase RealArg[0], which
+// steps by IntArg[0] x the live PatternArgReal[2], while y steps by IntArg[0] x the live
+// PatternArgReal[3] (IntArg[0] +1 falls, -1 rises). Freed beyond y -32..480, and once its
+// Age reaches a lifetime RealArg[1] that is not 0.
+void BulletPattern196(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = 192 + 192 * std::sin(b->RealArg[0]);
+    b->Y += b->IntArg[0] * PatternArgReal[3];
+    b->RealArg[0] += b->IntArg[0] * PatternArgReal[2];
+    bool expired = b->RealArg[1] != 0 && b->Age >= b->RealArg[1];
+    if (b->Y > 480 || b->Y < -32 || expired) b->State = 0;
+}
+
+// Moves by its velocity and bounces off the top and bottom (y 0 and 448): Vy reversed, back
+// to where it was, the picture turned to the new direction. Gone beyond x -24 or 408.
+void BulletPattern198(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    if (b->Y < 0 || b->Y > 448) {
+        b->Vy = -b->Vy;
+        b->Y += b->Vy;
+        b->Angle = std::atan2(b->Vy, b->Vx);
+    }
+    if (b->X < -24 || b->X > 408) b->State = 0;
 }

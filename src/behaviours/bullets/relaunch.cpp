@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -158,4 +159,62 @@ void BulletPattern040(int index) {
         MoveAlongHeading(*b, b->RealArg[5], b->RealArg[6]);
         if (b->X < -16 || b->Y < -16 || b->X > 400 || b->Y > 464) b->State = 0;
     }
+}
+
+namespace {
+
+constexpr double RingCentreX = 192, RingCentreY = 224;
+
+void PlaceOnRing(Bullet& b, double angle) {
+    b.X = RingCentreX + b.RealArg[1] * std::cos(angle);
+    b.Y = RingCentreY + b.RealArg[1] * std::sin(angle);
+}
+
+// From the centre along the heading at the speed, in the colour.
+void BurstFromCentre(int index, Bullet& b, double heading, double speed, int red, int green, int blue) {
+    b.IntArg[0] = 2;
+    b.Vx = speed * std::cos(heading);
+    b.Vy = speed * std::sin(heading);
+    SetBulletColor(index, red, green, blue);
+    b.X = RingCentreX;
+    b.Y = RingCentreY;
+}
+
+}  // namespace
+
+// A ring bullet about (192, 224), phase in IntArg[0]: 0, it closes in at angle RealArg[0] by
+// RealArg[4] a frame (the rate easing toward 1) and, on reaching the centre, acts by
+// IntArg[1]: 0 reopens along the live PatternArgReal[0] + RealArg[2] (phase 1, growing by
+// 0.044 a frame), 1 bursts yellow at 1.5 toward the player turned by the shared
+// PatternArgInt[0] x pi/5 (which it then counts up), anything else drifts blue at 0.4 toward
+// the player; phase 2 flies by its velocity and is gone 32 px beyond the field.
+void BulletPattern207(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->IntArg[0] == 0) {
+        PlaceOnRing(*b, b->RealArg[0]);
+        if (b->RealArg[1] <= 0) return;
+        b->RealArg[1] -= b->RealArg[4];
+        EaseToward(&b->RealArg[4], 1.0, 100);
+        if (b->RealArg[1] > 0) return;
+        double aim = std::atan2(Player.Y - RingCentreY, Player.X - RingCentreX);
+        if (b->IntArg[1] == 0) {
+            b->IntArg[0] = 1;
+            b->RealArg[1] = 0;
+        } else if (b->IntArg[1] == 1) {
+            double heading = aim + PatternArgInt[0] * Pi / 5;
+            PatternArgInt[0] += 1;
+            BurstFromCentre(index, *b, heading, 1.5, 255, 255, 0);
+        } else {
+            BurstFromCentre(index, *b, aim, 0.4, 0, 0, 255);
+        }
+        return;
+    }
+    if (b->IntArg[0] == 1) {
+        PlaceOnRing(*b, PatternArgReal[0] + b->RealArg[2]);
+        b->RealArg[1] += 0.044;
+        return;
+    }
+    MoveByVelocity(*b);
+    CullOutsideBox(*b, 32);
 }

@@ -78,4 +78,14 @@ void BulletPattern181(int index) {
     MoveEasingIn(*b, 60);
     b->Angle += b->RealArg[1];
     if (b->Y < -64) b->State = 0;
+
+// Moves by its direction (Vx, Vy) times Speed, which then eases toward RealArg[1] with the
+// divisor RealArg[0]. Gone 32 pixels beyond the field.
+void BulletPattern211(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->Vx * b->Speed;
+    b->Y += b->Vy * b->Speed;
+    EaseToward(&b->Speed, b->RealArg[1], b->RealArg[0]);
+    CullOutsideBox(*b, 32);
 }

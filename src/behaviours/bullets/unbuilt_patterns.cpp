@@ -4,16 +4,14 @@
 
 const int UnbuiltBulletPatterns[] = {
     68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 92, 93,
-    94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105,
-    106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-    118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
-    130, 131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141,
-    142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 154, 155,
-    156, 157, 158, 159, 163, 164, 165, 166, 189, 191, 194, 195,
-    196, 197, 198, 199, 200, 201, 202, 207, 208, 209, 210, 211,
-    212, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223,
-    224, 225, 226,
+    81, 82, 83, 84, 85, 86, 87, 88, 89, 92, 93, 94,
+    95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
+    107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
+    119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130,
+    131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
+    143, 144, 145, 146, 147, 148, 149, 150, 151, 154, 155, 157,
+    158, 159, 163, 164, 165, 166, 189, 191, 213, 214, 215, 216,
+    217, 218, 219, 220, 221, 222, 223, 224, 225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -29,7 +27,6 @@ void BulletPattern076(int) {}
 void BulletPattern077(int) {}
 void BulletPattern078(int) {}
 void BulletPattern079(int) {}
-void BulletPattern080(int) {}
 void BulletPattern081(int) {}
 void BulletPattern082(int) {}
 void BulletPattern083(int) {}
@@ -101,7 +98,6 @@ void BulletPattern150(int) {}
 void BulletPattern151(int) {}
 void BulletPattern154(int) {}
 void BulletPattern155(int) {}
-void BulletPattern156(int) {}
 void BulletPattern157(int) {}
 void BulletPattern158(int) {}
 void BulletPattern159(int) {}
@@ -111,21 +107,6 @@ void BulletPattern165(int) {}
 void BulletPattern166(int) {}
 void BulletPattern189(int) {}
 void BulletPattern191(int) {}
-void BulletPattern194(int) {}
-void BulletPattern195(int) {}
-void BulletPattern196(int) {}
-void BulletPattern197(int) {}
-void BulletPattern198(int) {}
-void BulletPattern199(int) {}
-void BulletPattern200(int) {}
-void BulletPattern201(int) {}
-void BulletPattern202(int) {}
-void BulletPattern207(int) {}
-void BulletPattern208(int) {}
-void BulletPattern209(int) {}
-void BulletPattern210(int) {}
-void BulletPattern211(int) {}
-void BulletPattern212(int) {}
 void BulletPattern213(int) {}
 void BulletPattern214(int) {}
 void BulletPattern215(int) {}

@@ -17,3 +17,19 @@ bool StepZonePhase(Zone& z) {
             return false;
     }
 }
+
+// A zone that, once open, holds its place and size.
+void BulletPattern080(int index) {
+    Zone* z = ZoneAt(index);
+    if (!z) return;
+    StepZonePhase(*z);
+}
+
+// A zone that, once open, rises by 0.1 a frame and keeps easing its Radius toward
+// TargetRadius (divisor 20), so a TargetRadius raised from elsewhere widens it.
+void BulletPattern208(int index) {
+    Zone* z = ZoneAt(index);
+    if (!z || !StepZonePhase(*z)) return;
+    z->Y -= 0.1;
+    EaseToward(&z->Radius, z->TargetRadius, 20);
+}

@@ -7,8 +7,7 @@ const int UnbuiltEnemyPatterns[] = {
     94, 95, 96, 97, 99, 100, 101, 102, 103, 104, 105, 106,
     107, 108, 109, 110, 112, 113, 114, 115, 116, 117, 118, 119,
     120, 121, 122, 123, 124, 125, 126, 127, 128, 132, 133, 134,
-    136, 137, 138, 139, 141, 142, 143, 144, 146, 147, 148, 149,
-    150,
+    136, 137, 138, 142, 143, 144, 146, 147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
@@ -63,8 +62,6 @@ void EnemyPattern134(int) {}
 void EnemyPattern136(int) {}
 void EnemyPattern137(int) {}
 void EnemyPattern138(int) {}
-void EnemyPattern139(int) {}
-void EnemyPattern141(int) {}
 void EnemyPattern142(int) {}
 void EnemyPattern143(int) {}
 void EnemyPattern144(int) {}

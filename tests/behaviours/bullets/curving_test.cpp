@@ -346,3 +346,24 @@ TEST(BulletPattern066, DoesNothingWhileAgeIsNegativeAndIsCulledByTheBoxWithMargi
         EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x;
     }
 }
+
+TEST(BulletPattern212, WeavesByItsOwnAmplitudeAndLengthAtEveryAge) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 212, 100, 100);
+    b.Speed = 6;
+    b.RealArg[0] = 0.4;
+    b.RealArg[1] = 1.0;
+    b.RealArg[2] = 0.3;
+    b.RealArg[3] = 2.0;
+    b.Age = -3;
+    BulletPattern212(0);
+    double angle = 0.3 * std::sin(0.4) * 6 / 2.0 + 1.0;
+    EXPECT_DOUBLE_EQ(b.Angle, angle);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.4 + 0.2 * 6 / 2.0);
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(angle) * 6);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(angle) * 6);
+    Bullet& c = PlaceBullet(1, 212, 100, 482);
+    c.RealArg[3] = 1;
+    BulletPattern212(1);
+    EXPECT_EQ(c.State, 0);
+}

@@ -230,3 +230,38 @@ TEST(BulletPattern184, IsGone32PixelsBeyondTheField) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
 }
+
+// A snake spawned head first: link k trails the head by k frames.
+TEST(BulletPattern210, EachLinkSitsWhereItsLeaderWasAFrameBefore) {
+    ResetWorld();
+    PatternArgReal[0] = 0;
+    Bullet& head = PlaceBullet(0, 209, 100, 100);
+    head.Speed = 2;
+    head.RealArg[2] = 0;
+    head.RealArg[3] = 1;
+    head.IntArg[0] = 500;  // never fires
+    for (int k = 1; k <= 3; ++k) {
+        Bullet& link = PlaceBullet(k, 210, 100, 100);
+        link.IntArg[0] = k - 1;
+    }
+    RunBulletFrames(5);
+    // The head moved 2 a frame to the right: x 110 after 5 frames.
+    EXPECT_DOUBLE_EQ(head.X, 110);
+    for (int k = 1; k <= 3; ++k) EXPECT_DOUBLE_EQ(Bullets[k].X, 110 - 2 * k) << k;
+    EXPECT_EQ(Bullets[3].Angle, 0);
+}
+
+TEST(BulletPattern210, ALeaderSlotOutsideThePoolLeavesTheLinkWhereItIs) {
+    ResetWorld();
+    for (int leader : {-1, BulletPoolSize, 1 << 30}) {
+        Bullet& link = PlaceBullet(0, 210, 50, 60);
+        link.Angle = 0.5;
+        link.IntArg[0] = leader;
+        BulletPattern210(0);
+        EXPECT_EQ(link.X, 50);
+        EXPECT_EQ(link.Y, 60);
+        EXPECT_EQ(link.RealArg[7], 50);
+        EXPECT_EQ(link.RealArg[9], 0.5);
+        EXPECT_EQ(link.State, 1);
+    }
+}

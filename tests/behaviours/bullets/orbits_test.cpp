@@ -161,3 +161,28 @@ TEST(BulletPattern067, ItsTurnDiesAwayAfterAge180AndItIsCulledOnlyFromAge250) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age;
     }
 }
+
+TEST(BulletPattern156, HoldsItsPlaceAboutTheBossTurnedWithTheSharedAngle) {
+    ResetWorld();
+    Enemy& boss = Enemies[SpawnBoss(5)];
+    boss.X = 192;
+    boss.Y = 54;
+    PatternArgReal[0] = 1.0;
+    Bullet& b = PlaceBullet(3, 156, 0, 0);
+    b.RealArg[0] = 72.8;
+    b.RealArg[1] = 0.54;
+    b.RealArg[2] = -2.0943951023932;
+    BulletPattern156(3);
+    double a = 1.0 - 2.0943951023932 + 0.54;
+    EXPECT_DOUBLE_EQ(b.X, 192 + 72.8 * std::cos(a));
+    EXPECT_DOUBLE_EQ(b.Y, 54 + 72.8 * std::sin(a));
+    EXPECT_DOUBLE_EQ(b.Angle, 1.0 - 2.0943951023932);
+    boss.X = 500;  // far outside: it follows and is never freed
+    BulletPattern156(3);
+    EXPECT_EQ(b.State, 1);
+    EXPECT_DOUBLE_EQ(b.X, 500 + 72.8 * std::cos(a));
+    boss.State = 0;
+    BossState.BossSlot = -1;
+    BulletPattern156(3);
+    EXPECT_DOUBLE_EQ(b.X, 500 + 72.8 * std::cos(a)) << "no boss: it stays";
+}

@@ -198,4 +198,66 @@ TEST(BulletPattern176, SwaysAboutRealArg2WithAnAmplitudeEasingTo210) {
     b.RealArg[2] = 5000;
     RunBulletFrames();
     EXPECT_EQ(b.State, 1);
+
+TEST(BulletPattern196, RidesTheFieldWideSineInItsDirectionWithTheLiveSteps) {
+    ResetWorld();
+    PatternArgReal[2] = 0.03;
+    PatternArgReal[3] = 1.0;
+    struct Case {
+        int direction;
+    } cases[] = {{1}, {-1}};
+    for (const Case& c : cases) {
+        Bullet& b = PlaceBullet(0, 196, 0, 200);
+        b.RealArg[0] = 0.5;
+        b.IntArg[0] = c.direction;
+        BulletPattern196(0);
+        EXPECT_DOUBLE_EQ(b.X, 192 + 192 * std::sin(0.5));
+        EXPECT_EQ(b.Y, 200 + c.direction);
+        EXPECT_DOUBLE_EQ(b.RealArg[0], 0.5 + c.direction * 0.03);
+        EXPECT_EQ(b.State, 1);
+    }
+}
+
+TEST(BulletPattern196, GoneBeyondItsBoundsOrAtTheEndOfALifetimeThatIsNotZero) {
+    ResetWorld();
+    PatternArgReal[3] = 1.0;
+    struct Case {
+        double y;
+        int direction;
+        double lifetime;
+        int age;
+        bool gone;
+    } cases[] = {
+        {479, 1, 0, 5000, false}, {480, 1, 0, 0, true},  {-31, -1, 0, 0, false}, {-32, -1, 0, 0, true},
+        {200, 1, 150, 149, false}, {200, 1, 150, 150, true}, {200, -1, 150.5, 150, false},
+    };
+    for (const Case& c : cases) {
+        Bullet& b = PlaceBullet(0, 196, 0, c.y);
+        b.IntArg[0] = c.direction;
+        b.RealArg[1] = c.lifetime;
+        b.Age = c.age;
+        BulletPattern196(0);
+        EXPECT_EQ(b.State == 0, c.gone) << c.y << " " << c.lifetime << " " << c.age;
+    }
+}
+
+TEST(BulletPattern198, BouncesOffTheTopAndBottomBackToWhereItWasFacingItsNewWay) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 198, 100, 0.5, 0.6, -1);
+    BulletPattern198(0);
+    EXPECT_DOUBLE_EQ(b.X, 100.6);
+    EXPECT_DOUBLE_EQ(b.Y, 0.5);
+    EXPECT_EQ(b.Vy, 1);
+    EXPECT_DOUBLE_EQ(b.Angle, std::atan2(1, 0.6));
+    Bullet& c = PlaceBullet(1, 198, 100, 447.5, -0.6, 1);
+    BulletPattern198(1);
+    EXPECT_DOUBLE_EQ(c.Y, 447.5);
+    EXPECT_EQ(c.Vy, -1);
+    // Gone at the sides only.
+    Bullet& d = PlaceBullet(2, 198, -23.5, 100, -1, 0);
+    BulletPattern198(2);
+    EXPECT_EQ(d.State, 0);
+    Bullet& e = PlaceBullet(3, 198, 407, 100, 1, 0);
+    BulletPattern198(3);
+    EXPECT_EQ(e.State, 1);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -425,4 +426,83 @@ TEST(BulletPattern040, InFlightIsFreedJustBeyondItsBox) {
         RunBulletFrames();
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
+}
+
+namespace {
+
+Bullet& PlaceRingBullet(int slot, double angle, double radius, double rate, int then) {
+    Bullet& b = PlaceBullet(slot, 207, 0, 0);
+    b.RealArg[0] = angle;
+    b.RealArg[1] = radius;
+    b.RealArg[4] = rate;
+    b.IntArg[1] = then;
+    return b;
+}
+
+}  // namespace
+
+TEST(BulletPattern207, ClosesInOnTheCentreWithARateEasingTowardOne) {
+    ResetWorld();
+    Bullet& b = PlaceRingBullet(0, -HalfPi, 176, 0, 0);
+    BulletPattern207(0);
+    EXPECT_DOUBLE_EQ(b.X, 192 + 176 * std::cos(-HalfPi));
+    EXPECT_DOUBLE_EQ(b.Y, 224 - 176);
+    EXPECT_EQ(b.RealArg[1], 176) << "the rate was 0";
+    EXPECT_DOUBLE_EQ(b.RealArg[4], 0.01);
+    BulletPattern207(0);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 176 - 0.01);
+    EXPECT_DOUBLE_EQ(b.RealArg[4], 0.01 + 0.99 / 100);
+}
+
+TEST(BulletPattern207, AtTheCentreItReopensBurstsYellowInTurnOrDriftsBlue) {
+    ResetWorld();
+    Player.X = 192;
+    Player.Y = 400;  // straight below the centre
+    PatternArgReal[0] = 0.5;
+    PatternArgInt[0] = 3;
+    // Reopens: phase 1 at radius 0, then grows along the live angle plus its offset.
+    Bullet& a = PlaceRingBullet(0, 0, 0.5, 1, 0);
+    a.RealArg[2] = 0.25;
+    BulletPattern207(0);
+    EXPECT_EQ(a.IntArg[0], 1);
+    EXPECT_EQ(a.RealArg[1], 0);
+    BulletPattern207(0);
+    EXPECT_DOUBLE_EQ(a.X, 192);
+    EXPECT_DOUBLE_EQ(a.RealArg[1], 0.044);
+    BulletPattern207(0);
+    EXPECT_DOUBLE_EQ(a.X, 192 + 0.044 * std::cos(0.75));
+    EXPECT_DOUBLE_EQ(a.Y, 224 + 0.044 * std::sin(0.75));
+    // Bursts: toward the player turned by the shared count of pi/5, which then counts up.
+    Bullet& b = PlaceRingBullet(1, 0, 0.5, 1, 1);
+    BulletPattern207(1);
+    EXPECT_EQ(b.IntArg[0], 2);
+    EXPECT_EQ(PatternArgInt[0], 4);
+    double heading = std::atan2(176.0, 0.0) + 3 * Pi / 5;
+    EXPECT_DOUBLE_EQ(b.Vx, 1.5 * std::cos(heading));
+    EXPECT_DOUBLE_EQ(b.Vy, 1.5 * std::sin(heading));
+    EXPECT_EQ(b.Red, 255);
+    EXPECT_EQ(b.Green, 255);
+    EXPECT_EQ(b.X, 192);
+    EXPECT_EQ(b.Y, 224);
+    // Drifts: 0.4 straight at the player, blue.
+    Bullet& c = PlaceRingBullet(2, 0, 0.5, 1, 2);
+    BulletPattern207(2);
+    EXPECT_EQ(c.IntArg[0], 2);
+    EXPECT_DOUBLE_EQ(c.Vy, 0.4);
+    EXPECT_EQ(c.Blue, 255);
+    EXPECT_EQ(PatternArgInt[0], 4);
+    BulletPattern207(2);
+    EXPECT_DOUBLE_EQ(c.Y, 224.4);
+    c.Y = 481;
+    BulletPattern207(2);
+    EXPECT_EQ(c.State, 0);
+}
+
+TEST(BulletPattern207, ARingBulletMadeAtTheCentreStaysThereClosing) {
+    ResetWorld();
+    Bullet& b = PlaceRingBullet(0, 1.0, 0, 1, 1);
+    for (int i = 0; i < 5; ++i) BulletPattern207(0);
+    EXPECT_EQ(b.IntArg[0], 0);
+    EXPECT_EQ(b.X, 192);
+    EXPECT_EQ(b.Y, 224);
 }

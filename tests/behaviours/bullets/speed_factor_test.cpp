@@ -139,4 +139,21 @@ TEST(BulletPattern181, RisesEasingInWithDivisor60AndIsFreedOnlyAboveTheField) {
     b.RealArg[0] = 1;
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
+
+TEST(BulletPattern211, MovesByItsDirectionTimesSpeedWhichThenEasesTowardItsTarget) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 211, 100, 100, 0.6, 0.8);
+    b.Speed = 0;
+    b.RealArg[0] = 150;
+    b.RealArg[1] = 2;
+    BulletPattern211(0);
+    EXPECT_EQ(b.X, 100) << "the speed before the ease";
+    EXPECT_DOUBLE_EQ(b.Speed, 2 / 150.0);
+    BulletPattern211(0);
+    EXPECT_DOUBLE_EQ(b.X, 100 + 0.6 * 2 / 150.0);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + 0.8 * 2 / 150.0);
+    Bullet& c = PlaceBullet(1, 211, 416.5, 100, 1, 0);
+    c.RealArg[0] = 1;
+    BulletPattern211(1);
+    EXPECT_EQ(c.State, 0);
 }

@@ -43,3 +43,36 @@ TEST(ZonePhase, OpeningEasesTowardItsTargetHoldingAndOtherPhasesLeaveTheRadius) 
         EXPECT_EQ(z.Phase, c.phase) << c.phase;
     }
 }
+
+TEST(ZoneBehaviours, TheStillZoneHoldsAndTheRisingZoneRisesAndKeepsEasing) {
+    Zones[0] = Zone{};
+    Zones[1] = Zone{};
+    Zone& still = Zones[0];
+    still.State = 1;
+    still.Phase = 1;
+    still.X = 192;
+    still.Y = 224;
+    still.Radius = 170;
+    still.TargetRadius = 176;
+    BulletPattern080(0);
+    EXPECT_EQ(still.Y, 224);
+    EXPECT_EQ(still.Radius, 170);
+    still.Phase = 0;
+    BulletPattern080(0);
+    EXPECT_DOUBLE_EQ(still.Radius, 170 + 6 / 20.0) << "opening eases like every zone";
+
+    Zone& rising = Zones[1];
+    rising.State = 1;
+    rising.Phase = 1;
+    rising.Y = 384;
+    rising.Radius = 32;
+    rising.TargetRadius = 52;
+    BulletPattern208(1);
+    EXPECT_DOUBLE_EQ(rising.Y, 383.9);
+    EXPECT_DOUBLE_EQ(rising.Radius, 33);
+    rising.Phase = 0;
+    BulletPattern208(1);
+    EXPECT_DOUBLE_EQ(rising.Y, 383.9) << "only a holding zone rises";
+    Zones[0] = Zone{};
+    Zones[1] = Zone{};
+}

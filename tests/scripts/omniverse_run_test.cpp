@@ -1,0 +1,167 @@
+// Whole Omniverse battles through the main loop's passes with the real script and enemy and
+// bullet behaviours, opponents 0 to 5, from the start of the run at Rank 5: the card that is
+// played; with the player protected, a capture (the fixture beats the boss) fading out to the
+// title, and a card left to time out opening the end menu 170 frames after the card's end;
+// unprotected and standing still, a hit ending the run at once; and the same run twice
+// giving the same state.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "core/assets.h"
+#include "core/bullets.h"
+#include "core/enemies.h"
+#include "core/collision.h"
+#include "core/game_state.h"
+#include "core/input.h"
+#include "core/loop/main_loop.h"
+#include "core/menu_state.h"
+#include "core/player.h"
+#include "core/save_data.h"
+#include "support/fake_kit.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
+#include "support/world_hash.h"
+
+namespace {
+
+constexpr int MaxPasses = 5000;
+constexpr int BeatenAtCardFrame = 300;
+
+enum class Ending { Capture, TimeOut, Hit };
+
+struct BattleRecord {
+    int card = -1;
+    int cardSeconds = 0;
+    int cardBeginPass = -1;
+    int cardEndPass = -1;
+    int menuPass = -1;    // PlayState 6 or 5 first seen
+    int titlePass = -1;   // GameState 10 first seen
+    int fadePass = -1;    // FadeOut first non-zero
+    bool captured = false;
+    int phaseAtMenu = -1;
+    std::uint64_t finalHash = 0;
+};
+
+class OmniverseRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetWorld();
+        InitDefaults();
+        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
+    }
+    void TearDown() override { ResetWorld(); }
+
+    static BattleRecord Play(int opponent, int character, Ending ending) {
+        BattleRecord run;
+        Config[0] = 1;
+        Rank = 5;
+        Stage = 7;
+        StageCursor = opponent;
+        PlayerCharacter = character;
+        PracticeMode = 0;
+        GameState = 99;
+        fakekit::QueueInput(fakekit::InputFrame{});
+        EXPECT_EQ(RunPass(), 0);
+        EXPECT_EQ(StagePart, opponent);
+        EXPECT_EQ(Player.Lives, 0);
+        EXPECT_EQ(Player.Bombs, 0);
+        for (int pass = 1; pass <= MaxPasses; ++pass) {
+            if (ending != Ending::Hit) Player.Invincible = 2;
+            int phase = BossPhase, kind = BossState.PhaseKind;
+            fakekit::QueueInput(fakekit::InputFrame{});
+            EXPECT_EQ(RunPass(), 0);
+            fakekit::ClearDraws();
+            if (kind == 0 && BossState.PhaseKind == 2) {
+                run.card = BossState.SpellNumber;
+                run.cardSeconds = BossState.PhaseSeconds;
+                run.cardBeginPass = pass;
+            }
+            if (ending == Ending::Capture && BossPhase == 1 && StageFrame == BeatenAtCardFrame) {
+                // Beaten between two passes: the next call of the script sees frame 0 of the
+                // ending, one frame later than after a kill inside a pass.
+                Enemy* boss = BossEnemy();
+                EXPECT_NE(boss, nullptr);
+                if (boss) {
+                    boss->Hp = 0;
+                    KillEnemy(BossState.BossSlot);
+                }
+            }
+            if (phase == 1 && BossPhase >= 2 && run.cardEndPass < 0) {
+                run.cardEndPass = pass;
+                run.captured = BossState.SpellCaptured == 1;
+            }
+            if (FadeOut != 0 && run.fadePass < 0) run.fadePass = pass;
+            if (GameState == 10) {
+                run.titlePass = pass;
+                break;
+            }
+            if (PlayState != 0) {
+                run.menuPass = pass;
+                run.phaseAtMenu = BossPhase;
+                break;
+            }
+        }
+        run.finalHash = HashPlayState();
+        return run;
+    }
+};
+
+struct Opponent {
+    int opponent, character, card;
+};
+constexpr Opponent Opponents[] = {
+    {0, 0, 153}, {1, 1, 154}, {2, 2, 155}, {3, 0, 156}, {4, 1, 157}, {5, 0, 158}, {5, 1, 159}, {5, 2, 160},
+};
+
+TEST_F(OmniverseRun, ACaptureFadesOutAndReturnsToTheTitleTheSameWayTwice) {
+    testsupport::ScopedWorkingDir dir;
+    for (const Opponent& o : Opponents) {
+        SCOPED_TRACE(testing::Message() << "opponent " << o.opponent << ", character " << o.character);
+        SetUp();
+        BattleRecord run = Play(o.opponent, o.character, Ending::Capture);
+        EXPECT_EQ(run.card, o.card);
+        EXPECT_EQ(run.cardSeconds, 60);
+        EXPECT_TRUE(run.captured);
+        EXPECT_EQ(run.cardEndPass - run.cardBeginPass, BeatenAtCardFrame - 1);
+        EXPECT_EQ(run.fadePass - run.cardEndPass, 256 + 1);
+        EXPECT_EQ(run.titlePass - run.cardEndPass, 511 + 1);
+        EXPECT_EQ(run.menuPass, -1);
+        SetUp();
+        BattleRecord again = Play(o.opponent, o.character, Ending::Capture);
+        EXPECT_EQ(again.finalHash, run.finalHash);
+    }
+}
+
+TEST_F(OmniverseRun, ACardLeftToTimeOutOpensTheEndMenu170FramesAfterItsEnd) {
+    testsupport::ScopedWorkingDir dir;
+    for (const Opponent& o : Opponents) {
+        SCOPED_TRACE(testing::Message() << "opponent " << o.opponent << ", character " << o.character);
+        SetUp();
+        BattleRecord run = Play(o.opponent, o.character, Ending::TimeOut);
+        EXPECT_EQ(run.card, o.card);
+        EXPECT_FALSE(run.captured);
+        EXPECT_EQ(run.cardEndPass - run.cardBeginPass, 60 * 60 - 1) << "the whole card";
+        EXPECT_EQ(PlayState, 6);
+        EXPECT_EQ(run.menuPass - run.cardEndPass, 170);
+        EXPECT_EQ(run.phaseAtMenu, 3);
+        EXPECT_EQ(run.titlePass, -1);
+        EXPECT_EQ(BossEnemy() == nullptr || BossEnemy()->State == 0, true) << "the boss has left";
+    }
+}
+
+TEST_F(OmniverseRun, UnprotectedAHitEndsTheRunAtOnce) {
+    testsupport::ScopedWorkingDir dir;
+    for (const Opponent& o : Opponents) {
+        SCOPED_TRACE(testing::Message() << "opponent " << o.opponent << ", character " << o.character);
+        SetUp();
+        BattleRecord run = Play(o.opponent, o.character, Ending::Hit);
+        EXPECT_EQ(PlayState, 5) << "the run-lost menu";
+        EXPECT_EQ(run.phaseAtMenu, 1) << "during the card";
+        EXPECT_EQ(run.cardEndPass, -1);
+        EXPECT_EQ(BossState.MissedInPhase, 1);
+    }
+}
+
+}  // namespace

@@ -58,3 +58,15 @@ void BulletPattern193(int index) {
     }
     if (b->Y > 464) b->State = 0;
 }
+
+// About the field centre on the shared angle PatternArgReal[0] plus its own RealArg[0], at
+// radius RealArg[1], which then grows by RealArg[2]; freed once the radius passes 310.
+void BulletPattern092(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    double a = PatternArgReal[0] + b->RealArg[0];
+    b->X = 192 + b->RealArg[1] * std::cos(a);
+    b->Y = 224 + b->RealArg[1] * std::sin(a);
+    b->RealArg[1] += b->RealArg[2];
+    if (b->RealArg[1] > 310) b->State = 0;
+}

@@ -110,6 +110,7 @@ void BulletPattern184(int index) {
     b->X = from->X + (to->X - from->X) * f;
     b->Y = from->Y + (to->Y - from->Y) * f;
     if (OutsideBox(*b, 32) || b->Age == frames) b->State = 0;
+}
 
 // A snake's link: keeps where it is for the link behind it, then takes the place and heading
 // its leader (slot IntArg[0]) kept there, so it sits where the leader was a frame before. A
@@ -125,4 +126,19 @@ void BulletPattern210(int index) {
     b->X = leader->RealArg[7];
     b->Y = leader->RealArg[8];
     b->Angle = leader->RealArg[9];
+}
+
+// Stands on the line between bullets IntArg[0] and IntArg[1], RealArg[0] of the way from the
+// first, with a brightness as far between theirs. Never freed by itself; with either link
+// outside the pool it stays where it is.
+void BulletPattern103(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Bullet* from = BulletAt(b->IntArg[0]);
+    const Bullet* to = BulletAt(b->IntArg[1]);
+    if (!from || !to) return;
+    double f = b->RealArg[0];
+    b->X = from->X + (to->X - from->X) * f;
+    b->Y = from->Y + (to->Y - from->Y) * f;
+    b->BlendParam = from->BlendParam + static_cast<int>(f * (to->BlendParam - from->BlendParam));
 }

@@ -78,3 +78,22 @@ void BulletPattern156(int index) {
     b->Y = boss->Y + b->RealArg[0] * std::sin(a);
     b->Angle = PatternArgReal[0] + b->RealArg[2];
 }
+
+// A pulsing ring member about (RealArg[0], RealArg[1]) on the fixed angle RealArg[2]: for
+// the first IntArg[1] + 1 frames of every IntArg[0] it is placed at radius RealArg[3], which
+// then grows by RealArg[4], with a kick of RealArg[5] on the last of them; the rest of the
+// period it stands. Freed outside the box with margin 24. A period of 0 or below never moves
+// it.
+void BulletPattern085(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int n = b->IntArg[0];
+    int q = b->IntArg[1];
+    if (n > 0 && q >= b->Age % n) {
+        b->X = b->RealArg[0] + std::cos(b->RealArg[2]) * b->RealArg[3];
+        b->Y = b->RealArg[1] + std::sin(b->RealArg[2]) * b->RealArg[3];
+        b->RealArg[3] += b->RealArg[4];
+        if (b->Age % n == q) b->RealArg[3] += b->RealArg[5];
+    }
+    CullOutsideBox(*b, 24);
+}

@@ -1,5 +1,7 @@
-// Bullets that move by their velocity with a culling rule of their own.
+// Bullets that move by their velocity with a culling rule of their own, and one that brakes
+// and starts again.
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/random.h"
 
 namespace {
 
@@ -21,4 +23,51 @@ void BulletPattern020(int index) {
     if (!b) return;
     MoveByVelocity(*b);
     if (b->Y >= FallLine) b->State = 0;
+}
+
+// Moves by its velocity along x only; freed past x -30 or 414 (414 itself stays).
+void BulletPattern104(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->Vx;
+    if (b->X > 414 || b->X < -30) b->State = 0;
+}
+
+// Drifts by its velocity while its sideways speed dies away by 1 % a frame; freed above y -8
+// or below y 456.
+void BulletPattern086(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    b->Vx *= 0.99;
+    if (b->Y < -8 || b->Y > 456) b->State = 0;
+}
+
+// A braked launch and a relaunch, with a = IntArg[0], b = IntArg[1]: before Age a it moves by
+// its velocity times RealArg[0], which is then scaled by the shared PatternArgReal[1]; at
+// Age a its velocity takes the Rank's factor and it starts again from standstill, reaching
+// full speed at Age b. When b <= a it keeps braking until b and then moves unscaled.
+void BulletPattern096(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int start = b->IntArg[0];
+    int full = b->IntArg[1];
+    if (b->Age < start && b->Age < full) {
+        double f = b->RealArg[0];
+        b->X += b->Vx * f;
+        b->Y += b->Vy * f;
+        b->RealArg[0] = f * PatternArgReal[1];
+    } else if (b->Age < full) {
+        if (b->Age == start) {
+            double scale = SelectByRankReal(0.7, 0.8, 0.9, 1.0, 0, 0);
+            b->Vx *= scale;
+            b->Vy *= scale;
+        }
+        double ramp = static_cast<double>(b->Age - start) / (full - start);
+        b->X += b->Vx * ramp;
+        b->Y += b->Vy * ramp;
+    } else {
+        MoveByVelocity(*b);
+    }
+    CullOutsideBox(*b, 8);
 }

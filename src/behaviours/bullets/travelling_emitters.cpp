@@ -1,4 +1,4 @@
-// Bullets that are emitters themselves: they fly (or fall) and leave bullets behind them,
+// Bullets that are emitters themselves: they fly, fall or stand and leave bullets behind them,
 // at set intervals or once, when they reach a place.
 //
 // The shed pairs of 042-044 are launched with motion code 2, which copies PatternArgInt[0]
@@ -100,4 +100,36 @@ void BulletPattern050(int index) {
                        b->Y, 1, 0, speed, 0, 0, 0, 1, SoundBullet);
     }
     b->State = 0;
+}
+
+// A standing turret: every IntArg[0] frames one red bullet at speed RealArg[0] along
+// RealArg[1] (delayed start from the shared words), then the heading turns by 0.111. Never
+// moves, never freed by itself.
+void BulletPattern102(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (!EveryN(b->Age, b->IntArg[0])) return;
+    SpawnBulletFan(9, 0, 255, 0, 0, 2, 255, b->X, b->Y, 1, 0, b->RealArg[0], b->RealArg[1], 1, 2,
+                   1, SoundBullet);
+    b->RealArg[1] += 0.111;
+}
+
+// A seed: flies by its velocity and, for every live kind-11 bullet within 8 pixels on both
+// axes, throws one aimed green bullet at PatternArgReal[0] + 0.1 and starts vanishing; a seed
+// that threw this frame or fell below 480 is then gone.
+void BulletPattern105(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    bool hit = false;
+    for (int j = 0; j < BulletPoolSize; ++j) {
+        const Bullet& other = Bullets[j];
+        if (other.State != 1 || other.Kind != 11) continue;
+        if (std::fabs(b->X - other.X) > 8 || std::fabs(b->Y - other.Y) > 8) continue;
+        SpawnBulletFan(9, 2, 0, 255, 0, 2, 255, b->X, b->Y, 1, 0, PatternArgReal[0] + 0.1, 0, 0, 0,
+                       1, SoundBullet);
+        EraseBullet(index, 100);
+        hit = true;
+    }
+    if (b->Y > 480 || hit) b->State = 0;
 }

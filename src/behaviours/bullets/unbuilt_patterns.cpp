@@ -4,14 +4,13 @@
 
 const int UnbuiltBulletPatterns[] = {
     68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    81, 82, 83, 84, 85, 86, 87, 88, 89, 92, 93, 94,
-    95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106,
-    107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118,
-    119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130,
-    131, 132, 133, 134, 135, 136, 137, 138, 139, 140, 141, 142,
-    143, 144, 145, 146, 147, 148, 149, 150, 151, 154, 155, 157,
-    158, 159, 163, 164, 165, 166, 189, 191, 213, 214, 215, 216,
-    217, 218, 219, 220, 221, 222, 223, 224, 225, 226,
+    81, 82, 83, 84, 107, 108, 109, 110, 111, 112, 113, 114,
+    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126,
+    127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138,
+    139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150,
+    151, 154, 155, 157, 158, 159, 163, 164, 165, 166, 189, 191,
+    213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224,
+    225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -31,26 +30,6 @@ void BulletPattern081(int) {}
 void BulletPattern082(int) {}
 void BulletPattern083(int) {}
 void BulletPattern084(int) {}
-void BulletPattern085(int) {}
-void BulletPattern086(int) {}
-void BulletPattern087(int) {}
-void BulletPattern088(int) {}
-void BulletPattern089(int) {}
-void BulletPattern092(int) {}
-void BulletPattern093(int) {}
-void BulletPattern094(int) {}
-void BulletPattern095(int) {}
-void BulletPattern096(int) {}
-void BulletPattern097(int) {}
-void BulletPattern098(int) {}
-void BulletPattern099(int) {}
-void BulletPattern100(int) {}
-void BulletPattern101(int) {}
-void BulletPattern102(int) {}
-void BulletPattern103(int) {}
-void BulletPattern104(int) {}
-void BulletPattern105(int) {}
-void BulletPattern106(int) {}
 void BulletPattern107(int) {}
 void BulletPattern108(int) {}
 void BulletPattern109(int) {}

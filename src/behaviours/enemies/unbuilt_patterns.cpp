@@ -4,10 +4,9 @@
 
 const int UnbuiltEnemyPatterns[] = {
     79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 93,
-    94, 95, 96, 97, 99, 100, 101, 102, 103, 104, 105, 106,
-    107, 108, 109, 110, 112, 113, 114, 115, 116, 117, 118, 119,
-    120, 121, 122, 123, 124, 125, 126, 127, 128, 132, 133, 134,
-    136, 137, 138, 142, 143, 144, 146, 147, 148, 149, 150,
+    94, 95, 96, 97, 118, 119, 120, 121, 122, 123, 124, 125,
+    126, 127, 128, 132, 133, 134, 136, 137, 142, 143, 144, 146,
+    147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
@@ -27,24 +26,6 @@ void EnemyPattern094(int) {}
 void EnemyPattern095(int) {}
 void EnemyPattern096(int) {}
 void EnemyPattern097(int) {}
-void EnemyPattern099(int) {}
-void EnemyPattern100(int) {}
-void EnemyPattern101(int) {}
-void EnemyPattern102(int) {}
-void EnemyPattern103(int) {}
-void EnemyPattern104(int) {}
-void EnemyPattern105(int) {}
-void EnemyPattern106(int) {}
-void EnemyPattern107(int) {}
-void EnemyPattern108(int) {}
-void EnemyPattern109(int) {}
-void EnemyPattern110(int) {}
-void EnemyPattern112(int) {}
-void EnemyPattern113(int) {}
-void EnemyPattern114(int) {}
-void EnemyPattern115(int) {}
-void EnemyPattern116(int) {}
-void EnemyPattern117(int) {}
 void EnemyPattern118(int) {}
 void EnemyPattern119(int) {}
 void EnemyPattern120(int) {}
@@ -61,7 +42,6 @@ void EnemyPattern133(int) {}
 void EnemyPattern134(int) {}
 void EnemyPattern136(int) {}
 void EnemyPattern137(int) {}
-void EnemyPattern138(int) {}
 void EnemyPattern142(int) {}
 void EnemyPattern143(int) {}
 void EnemyPattern144(int) {}

@@ -131,3 +131,24 @@ TEST(BulletPattern193, TakesItsPlaceBetweenTheAnchorsOnlyWhileTheSwitchIsOn) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
 }
+
+TEST(BulletPattern092, TurnsWithTheSharedAngleAboutTheCentreAndEndsPastRadius310) {
+    ResetWorld();
+    PatternArgReal[0] = 1.0;
+    Bullet& b = PlaceBullet(3, 92, 0, 0);
+    b.RealArg[0] = 0.25;
+    b.RealArg[1] = 36;
+    b.RealArg[2] = 2;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 192 + 36 * std::cos(1.25));
+    EXPECT_DOUBLE_EQ(b.Y, 224 + 36 * std::sin(1.25));
+    EXPECT_EQ(b.RealArg[1], 38);
+    PatternArgReal[0] = 2.0;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 192 + 38 * std::cos(2.25));
+    b.RealArg[1] = 308;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);  // 310 is not beyond
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}

@@ -265,3 +265,25 @@ TEST(BulletPattern210, ALeaderSlotOutsideThePoolLeavesTheLinkWhereItIs) {
         EXPECT_EQ(link.State, 1);
     }
 }
+
+TEST(BulletPattern103, StandsBetweenItsTwoLinksWithABrightnessAsFarBetween) {
+    ResetWorld();
+    Bullet& a = PlaceBullet(10, 25, 10, 20);
+    a.BlendParam = 100;
+    Bullet& c = PlaceBullet(11, 25, 110, 70);
+    c.BlendParam = 201;
+    Bullet& b = PlaceBullet(12, 103, 0, 0);
+    b.IntArg[0] = 10;
+    b.IntArg[1] = 11;
+    b.RealArg[0] = 0.25;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 35);
+    EXPECT_DOUBLE_EQ(b.Y, 32.5);
+    EXPECT_EQ(b.BlendParam, 125);  // 100 + trunc(25.25)
+    // A link outside the pool leaves it where it is; it is never freed by itself.
+    b.IntArg[1] = BulletPoolSize;
+    b.X = 1;
+    RunBulletFrames(3);
+    EXPECT_EQ(b.X, 1);
+    EXPECT_EQ(b.State, 1);
+}

@@ -186,3 +186,31 @@ TEST(BulletPattern156, HoldsItsPlaceAboutTheBossTurnedWithTheSharedAngle) {
     BulletPattern156(3);
     EXPECT_DOUBLE_EQ(b.X, 500 + 72.8 * std::cos(a)) << "no boss: it stays";
 }
+
+TEST(BulletPattern085, MovesOnTheFirstElevenFramesOfEachSixtyWithTheKickOnTheEleventh) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 85, 0, 0);
+    b.IntArg[0] = 60;
+    b.IntArg[1] = 10;
+    b.RealArg[0] = 150;
+    b.RealArg[1] = 200;
+    b.RealArg[2] = 0.5;
+    b.RealArg[3] = 48;
+    b.RealArg[4] = -2.6;
+    b.RealArg[5] = 30;
+    RunBulletFrames(11);  // Ages 0..10: placed at 48 - 2.6 k, then the kick
+    double placed = 48 - 2.6 * 10;
+    EXPECT_NEAR(b.X, 150 + std::cos(0.5) * placed, 1e-9);
+    EXPECT_NEAR(b.Y, 200 + std::sin(0.5) * placed, 1e-9);
+    EXPECT_NEAR(b.RealArg[3], 48 - 2.6 * 11 + 30, 1e-9);
+    double x = b.X;
+    RunBulletFrames(49);  // Ages 11..59 stand
+    EXPECT_EQ(b.X, x);
+    RunBulletFrames();  // Age 60 moves again at the kicked radius
+    EXPECT_NEAR(b.X, 150 + std::cos(0.5) * (48 - 2.6 * 11 + 30), 1e-9);
+    // Freed outside the box with margin 24.
+    b.RealArg[3] = 1000;
+    b.Age = 0;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_state.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -45,4 +48,83 @@ TEST(BulletPattern020, MovesByItsVelocityAndLeavesOnlyAtTheBottom) {
         RunBulletFrames();
         EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
+}
+
+TEST(BulletPattern104, MovesAlongXOnlyAndLeavesPastItsSideBounds) {
+    struct Case {
+        double x, vx;
+        bool freed;
+    } cases[] = {{413, 1, false}, {413, 1.1, true}, {-29, -1, false}, {-29, -1.1, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(3, 104, c.x, 100, c.vx, 7);
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, c.x + c.vx);
+        EXPECT_EQ(b.Y, 100);
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.vx;
+    }
+}
+
+TEST(BulletPattern086, ItsSidewaysSpeedDiesAwayAndItLeavesAboveOrBelowTheField) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 86, 100, 100, 2, -1);
+    RunBulletFrames(3);
+    EXPECT_NEAR(b.X, 100 + 2 * (1 + 0.99 + 0.99 * 0.99), 1e-12);
+    EXPECT_DOUBLE_EQ(b.Y, 97);
+    EXPECT_NEAR(b.Vx, 2 * 0.99 * 0.99 * 0.99, 1e-12);
+    struct Case {
+        double y, vy;
+        bool freed;
+    } cases[] = {{-7, -1, false}, {-7, -1.5, true}, {455, 1, false}, {455, 1.5, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& d = PlaceBullet(3, 86, 900, c.y, 0, c.vy);
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.y << " " << c.vy;
+    }
+}
+
+TEST(BulletPattern096, BrakesGeometricallyThenRelaunchesAtTheRanksSpeed) {
+    ResetWorld();
+    Rank = 2;
+    PatternArgReal[1] = 0.9;
+    Bullet& b = PlaceBullet(3, 96, 100, 100, 1, 0);
+    b.IntArg[0] = 40;
+    b.IntArg[1] = 100;
+    b.RealArg[0] = 2;
+    RunBulletFrames(40);  // steps 2, 1.8, 1.62 ...
+    EXPECT_NEAR(b.X, 100 + 2 * (1 - std::pow(0.9, 40)) / 0.1, 1e-9);
+    double atRelaunch = b.X;
+    RunBulletFrames();  // Age 40: the velocity is scaled, the step is 0
+    EXPECT_DOUBLE_EQ(b.Vx, 0.9);
+    EXPECT_DOUBLE_EQ(b.X, atRelaunch);
+    RunBulletFrames(29);  // Ages 41..69: steps 1/60 .. 29/60 of 0.9
+    double before70 = b.X;
+    RunBulletFrames();  // Age 70: half a step
+    EXPECT_NEAR(b.X - before70, 0.45, 1e-12);
+    b.Age = 100;
+    double before100 = b.X;
+    RunBulletFrames();
+    EXPECT_NEAR(b.X - before100, 0.9, 1e-12);
+    // Rank 4 stops it for good at Age 40.
+    ResetWorld();
+    Rank = 4;
+    Bullet& s = PlaceBullet(3, 96, 100, 100, 1, 0);
+    s.IntArg[0] = 40;
+    s.IntArg[1] = 100;
+    s.Age = 40;
+    RunBulletFrames(100);
+    EXPECT_EQ(s.Vx, 0);
+    EXPECT_EQ(s.X, 100);
+    // b <= a: braked until b, then unscaled.
+    ResetWorld();
+    Rank = 0;
+    PatternArgReal[1] = 0.5;
+    Bullet& u = PlaceBullet(3, 96, 100, 100, 1, 0);
+    u.IntArg[0] = 10;
+    u.IntArg[1] = 2;
+    u.RealArg[0] = 2;
+    RunBulletFrames(3);  // steps 2, 1, then the full 1
+    EXPECT_DOUBLE_EQ(u.X, 104);
+    EXPECT_EQ(u.Vx, 1);
 }

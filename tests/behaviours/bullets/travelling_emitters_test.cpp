@@ -209,3 +209,66 @@ TEST(ColourWheel, HoldsTheTwelveColoursInOrder) {
         EXPECT_EQ(ColourWheel[c].blue, wheel[c][2]) << c;
     }
 }
+
+TEST(BulletPattern102, StandsAndEveryIntervalFiresOneRedBulletAlongItsTurningHeading) {
+    Start();
+    Bullet& b = PlaceBullet(Slot, 102, 120, 130);
+    b.IntArg[0] = 5;
+    b.RealArg[0] = 2.2;
+    b.RealArg[1] = 0.4;
+    RunBulletFrames();
+    std::vector<int> slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 2u);
+    ExpectFanAt(slots, 0, {9, 0, 255, 0, 0, 2, 255, 1, 0, 2.2, 0.4, true, 2, 120, 130});
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 0.4 + 0.111);
+    RunBulletFrames(4);
+    EXPECT_EQ(UsedBulletSlots().size(), 2u);
+    RunBulletFrames();  // Age 5
+    EXPECT_EQ(UsedBulletSlots().size(), 3u);
+    EXPECT_EQ(b.X, 120);
+    EXPECT_EQ(b.Y, 130);
+    // An interval of 0 fires nothing.
+    Start();
+    PlaceBullet(Slot, 102, 120, 130);
+    RunBulletFrames(3);
+    EXPECT_EQ(UsedBulletSlots().size(), 1u);
+}
+
+TEST(BulletPattern105, TouchingALiveKind11BulletThrowsOneAimedGreenBulletAndEndsTheSeed) {
+    struct Case {
+        double dx, dy;
+        int state, kind;
+        bool fires;
+    } cases[] = {
+        {8, 8, 1, 11, true},    {8.5, 0, 1, 11, false}, {0, -8, 1, 11, true},
+        {0, 0, 2, 11, false},   {0, 0, 1, 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << " " << c.dy << " " << c.state << " " << c.kind);
+        Start();
+        PatternArgReal[0] = 2.3;
+        Bullet& stalk = PlaceBullet(5, 25, 100 + c.dx, 101 + c.dy);
+        stalk.State = c.state;
+        stalk.Kind = c.kind;
+        Bullet& seed = PlaceBullet(Slot, 105, 100, 100, 0, 1);
+        RunBulletFrames();
+        EXPECT_EQ(seed.State, c.fires ? 0 : 1);
+        std::vector<int> slots = UsedBulletSlots();
+        if (!c.fires) continue;
+        ASSERT_EQ(slots.size(), 2u);
+        ExpectFanAt(slots, 1, {9, 2, 0, 255, 0, 2, 255, 1, 0, 2.4,
+                               std::atan2(400 - 101.0, 192 - 100.0), true, 0, 100, 101});
+    }
+    // Two stalks at once: one bullet for each.
+    Start();
+    PlaceBullet(5, 25, 100, 100).Kind = 11;
+    PlaceBullet(6, 25, 104, 96).Kind = 11;
+    PlaceBullet(Slot, 105, 100, 100);
+    RunBulletFrames();
+    EXPECT_EQ(UsedBulletSlots().size(), 4u);
+    // Below 480 it is gone.
+    Start();
+    Bullet& low = PlaceBullet(Slot, 105, 100, 480, 0, 0.5);
+    RunBulletFrames();
+    EXPECT_EQ(low.State, 0);
+}

@@ -98,6 +98,7 @@ void BulletPattern176(int index) {
     b->RealArg[0] += b->RealArg[4];
     EaseToward(&b->RealArg[1], 210, b->RealArg[3]);
     EaseToward(&b->RealArg[3], 200, 200);
+}
 
 // One bullet of a mirrored stream: x on the field-wide sine of its phase RealArg[0], which
 // steps by IntArg[0] x the live PatternArgReal[2], while y steps by IntArg[0] x the live

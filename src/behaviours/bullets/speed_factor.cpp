@@ -78,6 +78,7 @@ void BulletPattern181(int index) {
     MoveEasingIn(*b, 60);
     b->Angle += b->RealArg[1];
     if (b->Y < -64) b->State = 0;
+}
 
 // Moves by its direction (Vx, Vy) times Speed, which then eases toward RealArg[1] with the
 // divisor RealArg[0]. Gone 32 pixels beyond the field.

@@ -84,7 +84,8 @@ const StageRun StageRuns[] = {
     {1, 3, 1, ShootAndSweep, 30000},
     {2, 3, 1, ShootAndSweep, 40000},
     {3, 3, 1, ShootAndSweep, 40000},
-    // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them.
+    // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
+    // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},
 };
 
@@ -184,7 +185,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         SendKeys(HeldKeys{}, held);
         Rank = run.rank;
         Config[0] = run.matchless;
-        PracticeMode = run.stage == 7 ? 0 : 1;
+        PracticeMode = 1;  // Matchless holds only in practice; the Omniverse battle plays the same
         Stage = run.stage;
         StageCursor = run.opponent;
         PlayerCharacter = run.character;

@@ -198,6 +198,7 @@ TEST(BulletPattern176, SwaysAboutRealArg2WithAnAmplitudeEasingTo210) {
     b.RealArg[2] = 5000;
     RunBulletFrames();
     EXPECT_EQ(b.State, 1);
+}
 
 TEST(BulletPattern196, RidesTheFieldWideSineInItsDirectionWithTheLiveSteps) {
     ResetWorld();

@@ -139,6 +139,7 @@ TEST(BulletPattern181, RisesEasingInWithDivisor60AndIsFreedOnlyAboveTheField) {
     b.RealArg[0] = 1;
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
+}
 
 TEST(BulletPattern211, MovesByItsDirectionTimesSpeedWhichThenEasesTowardItsTarget) {
     ResetWorld();

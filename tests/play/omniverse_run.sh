@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Omniverse challenge played as a person would: the real game under a virtual display,
+# driven by key presses from the title's Omniverse Start through the selection to the fourth
+# opponent; screenshots of its card (its six orbs coming out) and of the menu that ends the
+# battle go to build/screens/.
+#
+# The player's profile has cleared the main game at Lunatic and the Extra stage, both without
+# a continue, which unlocks the Extra and the Omniverse Start. The player neither shoots nor dodges: one hit ends a battle at once (the run-lost
+# menu), and a player who lives through the card sees the end menu after it; both open with
+# the cursor on Retry.
+#
+# Usage: omniverse_run.sh <game binary> <build dir>
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+play_setup "$@"
+write_progress 0 "$(clear_flag 3 0 0 5)" "$(clear_flag 4 0 0 6)"
+start_game
+
+omniverse_start_lit() { title_item_lit "$1" 2; }
+# The chosen character's name over the selection screen, and the first weapon of the list.
+character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
+weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
+# The boss's health bar across the top of the field, 320 pixels at full health.
+bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
+card_running() { [ "$(bar_length "$1")" -ge 20 ]; }
+# The first item of a menu that ends the battle ("retry") under the cursor, where the play
+# menus put it.
+end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -ge 40 ]; }
+
+wait_for 120 "the title menu" game_start_lit
+tap Down
+tap Down
+wait_for 20 "Omniverse Start lit" omniverse_start_lit
+tap z
+sleep 2  # the Omniverse's one rank picture
+tap z
+wait_for 30 "the selection screen" character_named
+tap z
+wait_for 10 "the weapon list" weapon_list_shown
+tap z
+sleep 2  # the opponent list
+tap Down
+tap Down
+tap Down
+tap z
+wait_for 30 "the battle" in_play
+
+wait_for 30 "the card" card_running
+sleep 1.5  # the orbs are out and have not reached the player yet
+card="$screens/omniverse-card.png"
+shoot "$card"
+wait_for 100 "the menu that ends the battle" end_menu_open
+menu="$screens/omniverse-end-menu.png"
+cp "$probe" "$menu"
+
+alive
+for shot in "$card" "$menu"; do not_blank "$shot"; done
+card_running "$card" || fail "the card screenshot shows no health bar"
+echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu")"

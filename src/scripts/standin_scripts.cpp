@@ -8,7 +8,6 @@ void Stage4RoadA() {}
 void Stage4MidBoss() {}
 void Stage4RoadB() {}
 void Stage4Boss() {}
-void Stage5RoadA() {}
 void Stage5MidBosses() {}
 void Stage5Boss() {}
 void Stage6RoadA() {}

@@ -47,9 +47,15 @@ tap z
 wait_for 30 "the battle" in_play
 
 wait_for 30 "the card" card_running
-sleep 1.5  # the orbs are out and have not reached the player yet
 card="$screens/omniverse-card.png"
-shoot "$card"
+cp "$probe" "$card"
+# Screenshots for three more seconds while the orbs come out; the last one that still shows
+# the health bar is kept (a hit tints the screen red, which hides it).
+until=$(($(date +%s) + 3))
+while [ "$(date +%s)" -lt "$until" ]; do
+  shoot "$probe"
+  if card_running "$probe"; then cp "$probe" "$card"; fi
+done
 wait_for 100 "the menu that ends the battle" end_menu_open
 menu="$screens/omniverse-end-menu.png"
 cp "$probe" "$menu"

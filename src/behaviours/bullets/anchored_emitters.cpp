@@ -1,9 +1,12 @@
-// Emitters written for single spell cards: a wall layer that curves out to the field's edge
-// and, from where it stopped, sends bullets back along its curve before a last burst.
+// Emitters written for single attacks: a wall layer that curves out to the field's edge and,
+// from where it stopped, sends bullets back along its curve before a last burst; and an
+// orbiting launcher of enemies.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "core/game_math.h"
+#include "core/player.h"
 #include "core/random.h"
 #include "core/sound.h"
 
@@ -57,4 +60,48 @@ void BulletPattern185(int index) {
         LayerFan(*b, 7, 1.5, RandReal(6283) * 0.001, 1);
     }
     b->State = 0;
+}
+
+// The orbiting launcher: slides out to radius 200 about (192, RealArg[3]) for 60 frames (the
+// shortfall RealArg[2] shrinking by 7 % a frame), then circles at angle RealArg[4], whose step
+// RealArg[5] falls by RealArg[6] (itself shrinking by 10 % a frame). From Age 180, every 20
+// frames it launches an enemy of Kind IntArg[0] toward the player and fires a pair of bullets
+// straight up and down in (IntArg[1], IntArg[2], IntArg[3]). It lives as long as the enemy in
+// slot PatternArgInt[0] (read every frame; a slot outside the pool counts as gone).
+void BulletPattern116(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Enemy* owner = EnemyAt(PatternArgInt[0]);
+    if (!owner || owner->State == 0) {
+        EraseBullet(index, 100);
+        return;
+    }
+    if (b->Age <= 59) {
+        b->X = 192 + std::cos(b->RealArg[4]) * (200 - b->RealArg[2]);
+        b->Y = b->RealArg[3] + std::sin(b->RealArg[4]) * (200 - b->RealArg[2]);
+        b->RealArg[2] *= 0.93;
+    } else {
+        b->X = 192 + 200 * std::cos(b->RealArg[4]);
+        b->Y = b->RealArg[3] + 200 * std::sin(b->RealArg[4]);
+        b->RealArg[4] += b->RealArg[5];
+        b->RealArg[5] -= b->RealArg[6];
+        b->RealArg[6] *= 0.9;
+    }
+    if (b->Age >= 180 && EveryN(b->Age, 20)) {
+        double a = std::atan2(Player.Y - b->Y, Player.X - b->X);
+        if (Enemy* e = EnemyAt(SpawnEnemy())) {
+            e->Kind = b->IntArg[0];
+            e->Hp = HpMultiplier * 100;
+            e->HpMax = e->Hp;
+            e->Drops = 1;
+            e->Pattern = 135;
+            e->X = b->X;
+            e->Y = b->Y;
+            e->RealArg[0] = 3.5 * std::cos(a);
+            e->RealArg[1] = 3.5 * std::sin(a);
+            e->RealArg[2] = 1;
+        }
+        SpawnBulletFan(12, 0, b->IntArg[1], b->IntArg[2], b->IntArg[3], 0, 255, b->X, b->Y, 2, Pi,
+                       2.8, 0, 1, 0, 1, SoundBullet);
+    }
 }

@@ -19,6 +19,7 @@ struct SineWeave {
 };
 
 constexpr SineWeave TrainWeave = {0.3, 0.2, 3.5, 32};  // 016
+constexpr SineWeave WideWeave = {0.4, 0.13, 3, 32};    // 107
 
 // While Age is negative the bullet neither steers nor moves, but is culled all the same.
 void RunSineWeave(int index, const SineWeave& w) {
@@ -44,6 +45,9 @@ void BulletPattern015(int index) {
 }
 
 void BulletPattern016(int index) { RunSineWeave(index, TrainWeave); }
+
+// A wider, slower weave than 016; nothing selects it.
+void BulletPattern107(int index) { RunSineWeave(index, WideWeave); }
 
 namespace {
 

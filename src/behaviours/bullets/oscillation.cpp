@@ -127,3 +127,30 @@ void BulletPattern198(int index) {
     }
     if (b->X < -24 || b->X > 408) b->State = 0;
 }
+
+namespace {
+
+// One frame of the decaying gravity: by (RealArg[0], RealArg[1]), then the fall speed grows
+// by the gravity RealArg[2], which shrinks by the factor RealArg[3].
+void FallUnderDecayingGravity(Bullet& b) {
+    b.X += b.RealArg[0];
+    b.Y += b.RealArg[1];
+    b.RealArg[1] += b.RealArg[2];
+    b.RealArg[2] *= b.RealArg[3];
+}
+
+}  // namespace
+
+// Debris under a decaying gravity: below the line PatternArgReal[0] (read live) and falling
+// faster than RealArg[4], both speeds lose 8 % a frame, as in water. Freed at the sides and
+// the bottom, never at the top.
+void BulletPattern110(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    FallUnderDecayingGravity(*b);
+    if (b->Y > PatternArgReal[0] && b->RealArg[1] > b->RealArg[4]) {
+        b->RealArg[0] *= 0.92;
+        b->RealArg[1] *= 0.92;
+    }
+    if (b->X < -8 || b->X > 392 || b->Y > 456) b->State = 0;
+}

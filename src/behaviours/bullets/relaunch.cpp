@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -217,4 +218,28 @@ void BulletPattern207(int index) {
     }
     MoveByVelocity(*b);
     CullOutsideBox(*b, 32);
+}
+
+// Flies by its velocity held back by the brake RealArg[0] (shrinking by 5 % a frame); at
+// Age 50 it turns red and is relaunched at speed 5 along the line from the enemy in slot
+// PatternArgInt[0] (read then) to the player, braked to a stop for a frame first. The
+// enemy's last place counts even when it has just gone; a slot outside the pool gives no
+// line to follow, and the bullet flies on as it was. Freed 20 pixels beyond the field.
+void BulletPattern115(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += (1 - b->RealArg[0]) * b->Vx;
+    b->Y += (1 - b->RealArg[0]) * b->Vy;
+    b->RealArg[0] *= 0.95;
+    if (b->Age == 50) {
+        if (const Enemy* e = EnemyAt(PatternArgInt[0])) {
+            double a = std::atan2(Player.Y - e->Y, Player.X - e->X);
+            b->Vx = 5 * std::cos(a);
+            b->Vy = 5 * std::sin(a);
+            b->Angle = a;
+            b->RealArg[0] = 1;
+            SetBulletColor(index, 255, 0, 0);
+        }
+    }
+    if (b->X < -20 || b->X > 404 || b->Y > 468 || b->Y < -20) b->State = 0;
 }

@@ -90,3 +90,13 @@ void BulletPattern211(int index) {
     EaseToward(&b->Speed, b->RealArg[1], b->RealArg[0]);
     CullOutsideBox(*b, 32);
 }
+
+// Along Angle at Speed, the speed easing toward RealArg[0] by a thirtieth a frame; gone 8
+// pixels beyond the field.
+void BulletPattern108(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, b->Angle, b->Speed);
+    EaseToward(&b->Speed, b->RealArg[0], 30);
+    CullOutsideBox(*b, 8);
+}

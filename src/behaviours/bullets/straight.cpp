@@ -71,3 +71,30 @@ void BulletPattern096(int index) {
     }
     CullOutsideBox(*b, 8);
 }
+
+// Thrown by the step (RealArg[0], RealArg[1]), which shrinks by 5 % a frame up to Age 60
+// (negative ages included); from Age 61 it falls 2.5 pixels a frame whatever its step was,
+// and only then is it freed, below y 456.
+void BulletPattern113(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age <= 60) {
+        b->X += b->RealArg[0];
+        b->Y += b->RealArg[1];
+        b->RealArg[0] *= 0.95;
+        b->RealArg[1] *= 0.95;
+        return;
+    }
+    b->Y += 2.5;
+    if (b->Y > 456) b->State = 0;
+}
+
+// Lies still until Age 120, then moves by the step (RealArg[0], RealArg[1]); culled 20 pixels
+// beyond the field only once it moves.
+void BulletPattern114(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 120) return;
+    b->X += b->RealArg[0];
+    b->Y += b->RealArg[1];
+    CullOutsideBox(*b, 20);
+}

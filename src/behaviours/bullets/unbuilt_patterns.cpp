@@ -4,13 +4,12 @@
 
 const int UnbuiltBulletPatterns[] = {
     68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    81, 82, 83, 84, 107, 108, 109, 110, 111, 112, 113, 114,
-    115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126,
-    127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138,
-    139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150,
-    151, 154, 155, 157, 158, 159, 163, 164, 165, 166, 189, 191,
-    213, 214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224,
-    225, 226,
+    81, 82, 83, 84, 117, 118, 119, 120, 121, 122, 123, 124,
+    125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136,
+    137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
+    149, 150, 151, 154, 155, 157, 158, 159, 163, 164, 165, 166,
+    189, 191, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222,
+    223, 224, 225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -30,16 +29,6 @@ void BulletPattern081(int) {}
 void BulletPattern082(int) {}
 void BulletPattern083(int) {}
 void BulletPattern084(int) {}
-void BulletPattern107(int) {}
-void BulletPattern108(int) {}
-void BulletPattern109(int) {}
-void BulletPattern110(int) {}
-void BulletPattern111(int) {}
-void BulletPattern112(int) {}
-void BulletPattern113(int) {}
-void BulletPattern114(int) {}
-void BulletPattern115(int) {}
-void BulletPattern116(int) {}
 void BulletPattern117(int) {}
 void BulletPattern118(int) {}
 void BulletPattern119(int) {}

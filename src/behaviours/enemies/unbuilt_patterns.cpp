@@ -4,9 +4,8 @@
 
 const int UnbuiltEnemyPatterns[] = {
     79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 93,
-    94, 95, 96, 97, 118, 119, 120, 121, 122, 123, 124, 125,
-    126, 127, 128, 132, 133, 134, 136, 137, 142, 143, 144, 146,
-    147, 148, 149, 150,
+    94, 95, 96, 97, 136, 137, 142, 143, 144, 146, 147, 148,
+    149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
@@ -26,20 +25,6 @@ void EnemyPattern094(int) {}
 void EnemyPattern095(int) {}
 void EnemyPattern096(int) {}
 void EnemyPattern097(int) {}
-void EnemyPattern118(int) {}
-void EnemyPattern119(int) {}
-void EnemyPattern120(int) {}
-void EnemyPattern121(int) {}
-void EnemyPattern122(int) {}
-void EnemyPattern123(int) {}
-void EnemyPattern124(int) {}
-void EnemyPattern125(int) {}
-void EnemyPattern126(int) {}
-void EnemyPattern127(int) {}
-void EnemyPattern128(int) {}
-void EnemyPattern132(int) {}
-void EnemyPattern133(int) {}
-void EnemyPattern134(int) {}
 void EnemyPattern136(int) {}
 void EnemyPattern137(int) {}
 void EnemyPattern142(int) {}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -96,4 +98,107 @@ TEST(BulletPattern185, TheRandomFansTurnByTheirDraws) {
     double aim = std::atan2(400.0 - 0, 192.0 - 100);
     ExpectFanAt(fan, 0, {16, 0, 0, 0, 255, 0, 255, 11, TwoPi / 11, 1.7, aim + Pi / 6, true, 0, 100, 0});
     ExpectFanAt(fan, 11, {16, 0, 0, 0, 255, 0, 255, 9, TwoPi / 9, 1.3, TaggedReal(1, 6283) * 0.001, true, 0, 100, 0});
+}
+
+// ---- 116 -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int Owner = 7;
+constexpr int Launcher = 2600;
+
+Bullet& PlaceLauncher(double theta) {
+    StartAtRank(4, 100, 400);
+    PlaceEnemy(Owner, 134, 192, 120);
+    PatternArgInt[0] = Owner;
+    Bullet& b = PlaceBullet(Launcher, 116, 192, 120);
+    b.Kind = 18;
+    b.CancelProof = 1;
+    b.RealArg[2] = 200;
+    b.RealArg[3] = 120;
+    b.RealArg[4] = theta;
+    b.RealArg[5] = 0;
+    b.RealArg[6] = 0.002;
+    b.IntArg[0] = 2;
+    b.IntArg[1] = 0;
+    b.IntArg[2] = 255;
+    b.IntArg[3] = 0;
+    return b;
+}
+
+}  // namespace
+
+TEST(BulletPattern116, SlidesOutToRadius200ThenCirclesEverSlower) {
+    Bullet& b = PlaceLauncher(Pi / 6);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 192) << "starts at the centre: a shortfall of the full 200";
+    EXPECT_DOUBLE_EQ(b.Y, 120);
+    EXPECT_DOUBLE_EQ(b.RealArg[2], 200 * 0.93);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 192 + std::cos(Pi / 6) * (200 - 200 * 0.93));
+    b.Age = 60;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 192 + 200 * std::cos(Pi / 6));
+    EXPECT_DOUBLE_EQ(b.Y, 120 + 200 * std::sin(Pi / 6));
+    EXPECT_DOUBLE_EQ(b.RealArg[4], Pi / 6);
+    EXPECT_DOUBLE_EQ(b.RealArg[5], -0.002);
+    EXPECT_DOUBLE_EQ(b.RealArg[6], 0.002 * 0.9);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[4], Pi / 6 - 0.002);
+    EXPECT_DOUBLE_EQ(b.RealArg[5], -0.002 - 0.0018);
+}
+
+TEST(BulletPattern116, FromAge180EveryTwentyFramesLaunchesAnEnemyAndFiresUpAndDown) {
+    Bullet& b = PlaceLauncher(0);
+    b.Age = 179;
+    RunBulletFrames();
+    EXPECT_EQ(UsedBulletSlots().size(), 1u);
+    RunBulletFrames();  // Age 180
+    double x = 392, y = 120;
+    int launched = -1;
+    for (int i = 0; i < EnemyPoolSize; ++i) {
+        if (i != Owner && Enemies[i].State == 1) launched = i;
+    }
+    ASSERT_GE(launched, 0);
+    const Enemy& e = Enemies[launched];
+    double a = std::atan2(400 - y, 100 - x);
+    EXPECT_EQ(e.Kind, 2);
+    EXPECT_EQ(e.Hp, 100);
+    EXPECT_EQ(e.HpMax, 100);
+    EXPECT_EQ(e.Drops, 1);
+    EXPECT_EQ(e.Pattern, 135);
+    EXPECT_DOUBLE_EQ(e.X, x);
+    EXPECT_DOUBLE_EQ(e.Y, y);
+    EXPECT_DOUBLE_EQ(e.RealArg[0], 3.5 * std::cos(a));
+    EXPECT_DOUBLE_EQ(e.RealArg[1], 3.5 * std::sin(a));
+    EXPECT_EQ(e.RealArg[2], 1);
+    std::vector<int> slots = UsedBulletSlots();
+    slots.erase(std::find(slots.begin(), slots.end(), Launcher));
+    ExpectFanAt(slots, 0, {12, 0, 0, 255, 0, 0, 255, 2, Pi, 2.8, 0, true, 0, x, y});
+    RunBulletFrames(19);
+    EXPECT_EQ(UsedBulletSlots().size(), 3u) << "nothing until Age 200";
+    RunBulletFrames();
+    EXPECT_EQ(UsedBulletSlots().size(), 5u);
+}
+
+TEST(BulletPattern116, WithNoFreeEnemySlotItStillFires) {
+    Bullet& b = PlaceLauncher(0);
+    for (int i = 0; i < EnemyPoolSize; ++i) {
+        if (i != Owner) PlaceEnemy(i, 0, -500, -500);
+    }
+    b.Age = 180;
+    RunBulletFrames();
+    EXPECT_EQ(UsedBulletSlots().size(), 3u);
+}
+
+TEST(BulletPattern116, GoesWithItsOwnerOrWhenTheOwnerSlotIsNoEnemySlot) {
+    for (int owner : {Owner, -1, EnemyPoolSize}) {
+        Bullet& b = PlaceLauncher(0);
+        if (owner == Owner) Enemies[Owner].State = 0;
+        PatternArgInt[0] = owner;
+        b.Age = 180;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 3) << owner;
+        EXPECT_EQ(UsedBulletSlots().size(), 1u) << "nothing launched or fired: " << owner;
+    }
 }

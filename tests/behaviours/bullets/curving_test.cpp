@@ -367,3 +367,42 @@ TEST(BulletPattern212, WeavesByItsOwnAmplitudeAndLengthAtEveryAge) {
     BulletPattern212(1);
     EXPECT_EQ(c.State, 0);
 }
+
+// ---- 107 -------------------------------------------------------------------------------
+
+TEST(BulletPattern107, WeavesWithAmplitude04AndStep013AtSpeed3) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 107, 100, 100);
+    b.Speed = 3;
+    b.RealArg[0] = 0.5;
+    b.RealArg[1] = 1.0;
+    RunBulletFrames();
+    double a0 = 0.4 * std::sin(0.5) + 1.0;
+    EXPECT_DOUBLE_EQ(b.Angle, a0);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.63);
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(a0) * 3);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(a0) * 3);
+    // At speed 1.5 the weave is half as wide and half as quick.
+    Bullet& c = PlaceBullet(11, 107, 100, 100);
+    c.Speed = 1.5;
+    c.RealArg[0] = 0.5;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(c.Angle, 0.2 * std::sin(0.5));
+    EXPECT_DOUBLE_EQ(c.RealArg[0], 0.5 + 0.065);
+}
+
+TEST(BulletPattern107, WaitsWhileAgeIsNegativeButIsCulledAtEveryAge) {
+    ResetWorld();
+    Bullet& waiting = PlaceBullet(10, 107, 100, 100);
+    waiting.Speed = 3;
+    waiting.Age = -2;
+    Bullet& outside = PlaceBullet(11, 107, -32.5, 100);
+    outside.Age = -5;
+    Bullet& onBound = PlaceBullet(12, 107, 416, 100);
+    onBound.Age = -5;
+    RunBulletFrames();
+    EXPECT_EQ(waiting.X, 100);
+    EXPECT_EQ(waiting.Angle, 0);
+    EXPECT_EQ(outside.State, 0);
+    EXPECT_EQ(onBound.State, 1);
+}

@@ -262,3 +262,57 @@ TEST(BulletPattern198, BouncesOffTheTopAndBottomBackToWhereItWasFacingItsNewWay)
     BulletPattern198(3);
     EXPECT_EQ(e.State, 1);
 }
+
+// ---- 110 -------------------------------------------------------------------------------
+
+TEST(BulletPattern110, FallsUnderADecayingGravity) {
+    ResetWorld();
+    PatternArgReal[0] = 400;
+    Bullet& b = PlaceBullet(10, 110, 100, 100);
+    b.RealArg[0] = 1;
+    b.RealArg[1] = -2.2;
+    b.RealArg[2] = 0.15;
+    b.RealArg[3] = 0.98;
+    b.RealArg[4] = 0.97;
+    RunBulletFrames(2);
+    EXPECT_DOUBLE_EQ(b.X, 102);
+    EXPECT_DOUBLE_EQ(b.Y, 100 - 2.2 + (-2.2 + 0.15));
+    EXPECT_DOUBLE_EQ(b.RealArg[1], -2.2 + 0.15 + 0.15 * 0.98);
+    EXPECT_DOUBLE_EQ(b.RealArg[2], 0.15 * 0.98 * 0.98);
+}
+
+TEST(BulletPattern110, BelowTheLiveLineAndFallingFastItIsSlowed) {
+    struct Case {
+        double line, fall;
+        bool slowed;
+    } cases[] = {{150, 1.0, true}, {150, 0.9, false}, {200, 1.0, false}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        PatternArgReal[0] = c.line;
+        Bullet& b = PlaceBullet(10, 110, 100, 180);
+        b.RealArg[0] = 0.5;
+        b.RealArg[1] = c.fall - 0.1;
+        b.RealArg[2] = 0.1;
+        b.RealArg[3] = 1;
+        b.RealArg[4] = 0.95;
+        RunBulletFrames();
+        double k = c.slowed ? 0.92 : 1;
+        EXPECT_DOUBLE_EQ(b.RealArg[0], 0.5 * k) << c.line << " " << c.fall;
+        EXPECT_DOUBLE_EQ(b.RealArg[1], c.fall * k) << c.line << " " << c.fall;
+    }
+}
+
+TEST(BulletPattern110, IsFreedAtTheSidesAndBottomButNeverAtTheTop) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{-8, 100, false}, {-8.5, 100, true}, {392.5, 100, true}, {100, 456, false},
+                 {100, 456.5, true}, {100, -500, false}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        PatternArgReal[0] = 1000;
+        Bullet& b = PlaceBullet(10, 110, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

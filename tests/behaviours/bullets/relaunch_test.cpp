@@ -4,6 +4,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/game_math.h"
+#include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -505,4 +506,65 @@ TEST(BulletPattern207, ARingBulletMadeAtTheCentreStaysThereClosing) {
     EXPECT_EQ(b.IntArg[0], 0);
     EXPECT_EQ(b.X, 192);
     EXPECT_EQ(b.Y, 224);
+}
+
+// ---- 115 -------------------------------------------------------------------------------
+
+TEST(BulletPattern115, BrakesThenAtAge50TurnsRedAlongTheEnemysLineOfSight) {
+    Start();
+    Enemy& e = PlaceEnemy(5, 133, 192, 120);
+    PatternArgInt[0] = 5;
+    Bullet& b = PlaceBullet(Slot, 115, 100, 100, 1, 2);
+    b.RealArg[0] = 0.5;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100.5);
+    EXPECT_DOUBLE_EQ(b.Y, 101);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.475);
+    b.Age = 50;
+    double x = b.X, y = b.Y;
+    e.X = 300;  // where the enemy is now counts
+    RunBulletFrames();
+    double a = std::atan2(400 - 120.0, 192 - 300.0);
+    EXPECT_DOUBLE_EQ(b.X, x + (1 - 0.475) * 1) << "it moves before it turns";
+    EXPECT_DOUBLE_EQ(b.Y, y + (1 - 0.475) * 2);
+    EXPECT_DOUBLE_EQ(b.Vx, 5 * std::cos(a));
+    EXPECT_DOUBLE_EQ(b.Vy, 5 * std::sin(a));
+    EXPECT_DOUBLE_EQ(b.Angle, a);
+    EXPECT_EQ(b.RealArg[0], 1);
+    EXPECT_EQ(b.Red, 255);
+    EXPECT_EQ(b.Green, 0);
+    EXPECT_EQ(b.Blue, 0);
+    x = b.X;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, x) << "stopped for a frame";
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, x + 0.05 * 5 * std::cos(a));
+}
+
+// A slot that is no enemy slot gives no line to follow: the bullet flies on.
+TEST(BulletPattern115, WithAnOwnerSlotOutsideThePoolItFliesOn) {
+    for (int slot : {-1, EnemyPoolSize}) {
+        Start();
+        PatternArgInt[0] = slot;
+        Bullet& b = PlaceBullet(Slot, 115, 100, 100, 1, 2);
+        b.Age = 50;
+        RunBulletFrames(2);
+        EXPECT_EQ(b.Vx, 1) << slot;
+        EXPECT_EQ(b.Vy, 2) << slot;
+        EXPECT_EQ(b.X, 102) << slot;
+    }
+}
+
+TEST(BulletPattern115, IsCulledTwentyPixelsBeyondTheField) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{-20, 100, false}, {-20.5, 100, true}, {404.5, 100, true}, {100, 468, false},
+                 {100, 468.5, true}, {100, -20.5, true}};
+    for (const Case& c : cases) {
+        Start();
+        Bullet& b = PlaceBullet(Slot, 115, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
 }

@@ -158,3 +158,35 @@ TEST(BulletPattern211, MovesByItsDirectionTimesSpeedWhichThenEasesTowardItsTarge
     BulletPattern211(1);
     EXPECT_EQ(c.State, 0);
 }
+
+// ---- 108 -------------------------------------------------------------------------------
+
+TEST(BulletPattern108, MovesAlongItsAngleWhileItsSpeedEasesTowardItsTarget) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 108, 100, 100);
+    b.Angle = 2.0;
+    b.Speed = 0;
+    b.RealArg[0] = 2.1;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, 100) << "the move uses the speed before the ease";
+    EXPECT_DOUBLE_EQ(b.Speed, 2.1 / 30);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(2.0) * 2.1 / 30);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(2.0) * 2.1 / 30);
+    // After n frames from rest the speed is 2.1 (1 - (29/30)^n).
+    RunBulletFrames(28);
+    EXPECT_NEAR(b.Speed, 2.1 * (1 - std::pow(29.0 / 30, 30)), 1e-12);
+}
+
+TEST(BulletPattern108, IsCulledEightPixelsBeyondTheField) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{-8, 100, false}, {-8.01, 100, true}, {100, 456, false}, {100, 456.01, true}, {392.5, 0, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 108, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

@@ -128,3 +128,58 @@ TEST(BulletPattern096, BrakesGeometricallyThenRelaunchesAtTheRanksSpeed) {
     EXPECT_DOUBLE_EQ(u.X, 104);
     EXPECT_EQ(u.Vx, 1);
 }
+
+// ---- 113 and 114 ----------------------------------------------------------------------------
+
+TEST(BulletPattern113, IsThrownWithAShrinkingStepThenFallsFromAge61) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 113, 100, 100);
+    b.RealArg[0] = 2;
+    b.RealArg[1] = -3.2;
+    RunBulletFrames(61);  // Ages 0..60: a geometric sum of 61 steps
+    double sum = (1 - std::pow(0.95, 61)) / 0.05;
+    EXPECT_NEAR(b.X, 100 + 2 * sum, 1e-9);
+    EXPECT_NEAR(b.Y, 100 - 3.2 * sum, 1e-9);
+    double x = b.X, y = b.Y;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, x);
+    EXPECT_DOUBLE_EQ(b.Y, y + 2.5) << "a fixed fall, though it was moving upward";
+}
+
+TEST(BulletPattern113, IsFreedOnlyBelowY456AndOnlyFromAge61) {
+    ResetWorld();
+    Bullet& early = PlaceBullet(10, 113, 100, 500);
+    early.Age = 60;
+    Bullet& high = PlaceBullet(11, 113, 100, -500);
+    high.Age = 61;
+    Bullet& onLine = PlaceBullet(12, 113, 100, 453.5);
+    onLine.Age = 61;
+    Bullet& below = PlaceBullet(13, 113, 100, 453.6);
+    below.Age = 61;
+    RunBulletFrames();
+    EXPECT_EQ(early.State, 1);
+    EXPECT_EQ(high.State, 1);
+    EXPECT_EQ(onLine.State, 1);
+    EXPECT_EQ(below.State, 0);
+}
+
+TEST(BulletPattern114, LiesStillUntilAge120ThenMovesByItsStep) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 114, -100, 100);  // outside, but not tested while waiting
+    b.Age = 119;
+    b.RealArg[0] = 30;
+    b.RealArg[1] = 1.5;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+    EXPECT_EQ(b.X, -100);
+    RunBulletFrames();
+    EXPECT_EQ(b.X, -70);
+    EXPECT_EQ(b.Y, 101.5);
+    EXPECT_EQ(b.State, 0) << "the box with margin 20 from Age 120";
+    Bullet& c = PlaceBullet(11, 114, -50, 100);
+    c.Age = 120;
+    c.RealArg[0] = 30;
+    RunBulletFrames();
+    EXPECT_EQ(c.X, -20);
+    EXPECT_EQ(c.State, 1) << "exactly on the bound";
+}

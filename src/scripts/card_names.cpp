@@ -108,6 +108,12 @@ constexpr CardNameEntry CardNames[] = {
     {164, "格子「燃え尽きぬ心核」"},
     {165, "格子「ふたつの心臓」"},
     {166, "格子「終わりなき格子」"},
+    // The Azure Sovereign halfway along the Extra road, at its one Rank: her cannonball that
+    // bursts against the walls, the red ball that swallows what it scattered,
+    {122, "砲符「壁を打つ蒼い砲丸」"},
+    {123, "砲符「欠片を呑む紅い玉」"},
+    // and a rain that runs through every colour.
+    {124, "雨符「移ろう六色の驟雨」"},
 };
 
 }  // namespace

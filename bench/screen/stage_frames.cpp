@@ -74,6 +74,7 @@ struct StageRun {
     int maxFrames;             // the run is cut off here if the practice has not ended
     int opponent = 0;          // Stage 7 (the Omniverse, Rank 5): the opponent met
     int character = 0;         // Stage 7: the PlayerCharacter, which picks some opponents' cards
+    int part = 0;              // the part the run is put into after its first pass (0: as it starts)
 };
 
 // Every built stage. A stage joins the benchmark by adding its row here: its number, the
@@ -87,6 +88,8 @@ const StageRun StageRuns[] = {
     // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
     // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},
+    // The Extra boss's fight alone, at the Extra's Rank, from the start of its part.
+    {6, 4, 1, ShootAndSweep, 60000, 0, 0, 3},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------
@@ -191,6 +194,11 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         PlayerCharacter = run.character;
         GameState = 99;
         RunPass();  // the run starts; its first frame of play is the next pass
+        if (run.part != 0) {
+            StagePart = run.part;
+            BossPhase = 0;
+            StageFrame = 1;
+        }
         unsigned pixel = 0;
         Clock::duration total{};
         for (int frame = 0; frame < run.maxFrames; ++frame) {
@@ -239,7 +247,8 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
 int main(int argc, char** argv) {
     for (const StageRun& run : StageRuns)
         benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage) +
-                                      (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : ""))
+                                      (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : "") +
+                                      (run.part != 0 ? "/part:" + std::to_string(run.part) : ""))
                                          .c_str(),
                                      BM_StageFrames, run)
             ->Iterations(1)

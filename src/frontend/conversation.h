@@ -36,3 +36,5 @@ void StartConversation(int id);
 // run by RunConversation in every frame the line is shown: writes the record, fills the two
 // text rows (each TalkRowBytes long, emptied by the caller) and performs the line's actions.
 void SetUpConversationLine(char rows[2][TalkRowBytes]);
+// The same for conversation 14, the Extra boss's scene in the middle of its fight.
+void SetUpExtraSceneLine(char rows[2][TalkRowBytes]);

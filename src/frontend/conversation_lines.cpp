@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int ExtraSceneId = 14;
+
 void CopyRow(char* row, const char* text) { FormatText(row, TalkRowBytes, "%s", text); }
 
 // Only in play: the hold it starts keeps the line from being set up again, so the boss is
@@ -88,6 +90,10 @@ void SetUpConversationLine(char rows[2][TalkRowBytes]) {
     int id = Conversation.Id;
     if (id >= FirstAirWarning && id < FirstAirWarning + AirWarningCount) {
         SetUpAirWarning(id - FirstAirWarning, rows);
+        return;
+    }
+    if (id == ExtraSceneId) {
+        SetUpExtraSceneLine(rows);
         return;
     }
     const ConversationScript* script = FindConversationScript(id, PlayerCharacter);

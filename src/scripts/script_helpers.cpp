@@ -125,6 +125,11 @@ void CopySpellCardName(int spellBase) {
                SpellCardNameOf(spellBase + Rank));
 }
 
+void CopySpellCardNameOf(int number) {
+    FormatText(BossState.SpellCardName, sizeof BossState.SpellCardName, "%s",
+               SpellCardNameOf(number));
+}
+
 void RunBossClosing(int conversationId) {
     if (StageFrame == 32) BossLeave(0);
     if (StageFrame == 196) StartConversation(conversationId);

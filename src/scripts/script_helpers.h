@@ -72,6 +72,8 @@ void BeginNonSpell(int seconds, int hp);
 void BeginSpellCard(int seconds, int hp, int spellBase);
 // The name step alone: the name of card spellBase + Rank into SpellCardName at Ranks 0..3.
 void CopySpellCardName(int spellBase);
+// The name of card number itself into SpellCardName, whatever the Rank (the Extra cards).
+void CopySpellCardNameOf(int number);
 // The name of spell card number 1..166; "" for a number without one.
 const char* SpellCardNameOf(int number);
 

@@ -301,7 +301,7 @@ TEST_F(ConversationTest, NothingRunsWithoutAConversation) {
 }
 
 TEST_F(ConversationTest, AnIdWithoutLinesShowsTheEmptyBoxAndNeverEnds) {
-    for (int id : {14, 16, 19, 24, -3}) {
+    for (int id : {17, 16, 19, 24, -3}) {
         StartConversation(id);
         for (int frame = 0; frame < 50; ++frame) {
             Frame(frame % 2 == 0);

@@ -8,6 +8,7 @@
 #include "core/game_math.h"
 #include "core/random.h"
 #include "core/sound.h"
+#include "core/player.h"
 
 namespace {
 
@@ -111,4 +112,43 @@ void BulletPattern188(int index) {
     b->RealArg[0] += b->RealArg[1];
     EaseToward(&b->RealArg[1], b->RealArg[2], 60);
     if (b->RealArg[0] < -7.8539816339745 || b->RealArg[0] > 4.7123889803847) EraseBullet(index, 0);
+}
+
+// A black ball left by a fallen copy of the Extra boss: it counts IntArg[0] up to IntArg[1],
+// then picks a new point within 50 pixels of the player and a new wait of 180..240 frames;
+// it eases toward its point (RealArg[5], [6]) with the divisor RealArg[4], which itself eases
+// toward 40, and every 180 frames sends out a ring of sixteen black bullets whose neighbours
+// turn opposite ways. Cancel-proof; never freed by itself.
+void BulletPattern191(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int t = b->IntArg[0];
+    b->IntArg[0] += 1;
+    if (t == b->IntArg[1]) {
+        b->IntArg[0] = 0;
+        b->IntArg[1] = RandInt(60) + 180;
+        b->RealArg[4] = 100;
+        double a = 0.001 * RandReal(6283);
+        double r = 0.1 * RandReal(500);
+        b->RealArg[5] = Player.X + r * std::cos(a);
+        b->RealArg[6] = Player.Y + r * std::sin(a);
+    }
+    EaseToward(&b->X, b->RealArg[5], b->RealArg[4]);
+    EaseToward(&b->Y, b->RealArg[6], b->RealArg[4]);
+    EaseToward(&b->RealArg[4], 40, 200);
+    if (!EveryN(b->Age, 180)) return;
+    double a = 0.001 * RandReal(6283);
+    for (int i = 0; i < 16; ++i) {
+        Bullet* child = BulletAt(SpawnBullet(20, 3, 0, 0, 0, 0, 255, 0, SoundBullet));
+        if (child) {
+            child->X = b->X;
+            child->Y = b->Y;
+            child->RealArg[0] = a;
+            child->RealArg[1] = 1.3;
+            child->RealArg[2] = 0.024 * b->IntArg[2];
+            child->Pattern = 190;
+        }
+        a += Pi / 8;
+        b->IntArg[2] = -b->IntArg[2];
+    }
 }

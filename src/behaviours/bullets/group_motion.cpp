@@ -4,6 +4,9 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/game_state.h"
+#include "core/game_math.h"
+#include "core/player.h"
+#include "core/random.h"
 
 // A member of a chain of turning figures: figure k = IntArg[0], its own angle RealArg[0] and
 // radius RealArg[1]. The figures sit along a spiral from Rank 2 (a nearly flat line below),
@@ -69,4 +72,73 @@ void BulletPattern092(int index) {
     b->Y = 224 + b->RealArg[1] * std::sin(a);
     b->RealArg[1] += b->RealArg[2];
     if (b->RealArg[1] > 310) b->State = 0;
+}
+
+// A falling orb turned to the shared angle PatternArgReal[0]; freed below RealArg[9].
+void BulletPattern120(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle = PatternArgReal[0];
+    b->Y += b->Vy;
+    if (b->Y > b->RealArg[9]) b->State = 0;
+}
+
+// A falling orb turned by its side IntArg[0] times the shared angle PatternArgReal[0], plus a
+// sixteenth of a half turn; freed below RealArg[9].
+void BulletPattern121(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle = b->IntArg[0] * PatternArgReal[0] + Pi / 16;
+    b->Y += b->Vy;
+    if (b->Y > b->RealArg[9]) b->State = 0;
+}
+
+// An orb that spins up to RealArg[0] a frame (RealArg[2] ramps to 1 by 0.01) and eases its x
+// toward the player's x + RealArg[1] with divisor 30. Never freed by itself.
+void BulletPattern122(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle += b->RealArg[0] * b->RealArg[2];
+    if (b->RealArg[2] < 1) b->RealArg[2] += 0.01;
+    EaseToward(&b->X, Player.X + b->RealArg[1], 30);
+}
+
+namespace {
+
+// The clock's parts stand still up to StageFrame 330 and then turn with the common speed
+// PatternArgReal[4].
+constexpr int ClockStill = 330;
+
+}  // namespace
+
+// The dial: turns by PatternArgReal[0] x [4].
+void BulletPattern123(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || StageFrame <= ClockStill) return;
+    b->Angle += PatternArgReal[0] * PatternArgReal[4];
+}
+
+// An hour orb: turns by PatternArgReal[1] x [4] and runs round (192, 224) at radius
+// PatternArgReal[10], its place on the round RealArg[0] advancing by [3] x [4].
+void BulletPattern124(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || StageFrame <= ClockStill) return;
+    b->Angle += PatternArgReal[1] * PatternArgReal[4];
+    b->X = 192 + PatternArgReal[10] * std::cos(b->RealArg[0]);
+    b->Y = 224 + PatternArgReal[10] * std::sin(b->RealArg[0]);
+    b->RealArg[0] += PatternArgReal[3] * PatternArgReal[4];
+}
+
+// A hand or wheel turning backwards: by -0.636 x PatternArgReal[1] x [4].
+void BulletPattern125(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || StageFrame <= ClockStill) return;
+    b->Angle -= 0.636 * PatternArgReal[1] * PatternArgReal[4];
+}
+
+// A wheel turning forwards: by 0.636 x PatternArgReal[1] x [4].
+void BulletPattern126(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || StageFrame <= ClockStill) return;
+    b->Angle += 0.636 * PatternArgReal[1] * PatternArgReal[4];
 }

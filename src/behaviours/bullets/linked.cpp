@@ -142,3 +142,59 @@ void BulletPattern103(int index) {
     b->Y = from->Y + (to->Y - from->Y) * f;
     b->BlendParam = from->BlendParam + static_cast<int>(f * (to->BlendParam - from->BlendParam));
 }
+
+namespace {
+
+// The live record of a linked bullet; a slot outside the pool or a freed one counts as gone.
+const Bullet* LiveLink(int slot) {
+    const Bullet* link = BulletAt(slot);
+    return link && link->State != 0 ? link : nullptr;
+}
+
+}  // namespace
+
+// A satellite: it keeps the angle RealArg[0] from its parent's heading and the distance
+// RealArg[1] from its centre (parent IntArg[0]). Once its parent is gone and it is 50 frames
+// old it is freed; before that it circles the parent's last place. A parent slot outside the
+// pool has no place: the satellite stays where it is.
+void BulletPattern118(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age >= 50 && !LiveLink(b->IntArg[0])) {
+        b->State = 0;
+        return;
+    }
+    const Bullet* parent = BulletAt(b->IntArg[0]);
+    if (!parent) return;
+    b->Angle = parent->Angle + b->RealArg[0];
+    b->X = parent->X + b->RealArg[1] * std::cos(b->Angle);
+    b->Y = parent->Y + b->RealArg[1] * std::sin(b->Angle);
+}
+
+// A link: the point RealArg[0] of the way from bullet IntArg[0] to bullet IntArg[1]. Freed
+// once both ends are gone and it is 50 frames old; while either end's slot is outside the
+// pool it stays where it is.
+void BulletPattern119(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age >= 50 && !LiveLink(b->IntArg[0]) && !LiveLink(b->IntArg[1])) {
+        b->State = 0;
+        return;
+    }
+    const Bullet* a = BulletAt(b->IntArg[0]);
+    const Bullet* c = BulletAt(b->IntArg[1]);
+    if (!a || !c) return;
+    b->X = a->X + (c->X - a->X) * b->RealArg[0];
+    b->Y = a->Y + (c->Y - a->Y) * b->RealArg[0];
+}
+
+// A bead of a clock hand: (25, -12) times RealArg[0] from its parent IntArg[0]. Never freed
+// by itself; with a parent slot outside the pool it stays where it is.
+void BulletPattern127(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Bullet* parent = BulletAt(b->IntArg[0]);
+    if (!parent) return;
+    b->X = parent->X + 25 * b->RealArg[0];
+    b->Y = parent->Y - 12 * b->RealArg[0];
+}

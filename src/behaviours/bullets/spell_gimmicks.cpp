@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
+#include "core/player.h"
+#include "core/random.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -187,4 +191,74 @@ void BulletPattern168(int index) {
 // takes it.
 void BulletPattern169(int index) {
     if (Bullet* b = BulletAt(index)) RunCaptured(*b, FlyOut);
+}
+
+// ---- the board of bullets -----------------------------------------------------------------
+
+namespace {
+
+constexpr int BoardScrollSlot = 1000;  // the board's scroll lives in its RealArg[9]
+constexpr double BoardCell = 48;
+constexpr double BoardParkX = -2976;   // 3000 pixels left of a cell's centre
+
+// The board's scroll; 0 when its slot is somehow outside the pool.
+double BoardScrollNow() {
+    const Bullet* holder = BulletAt(BoardScrollSlot);
+    return holder ? holder->RealArg[9] : 0;
+}
+
+// Stands the cell bullet on its cell's centre when shown, else parks it off the field.
+void PlaceBoardBullet(Bullet& b, bool shown) {
+    double column = b.IntArg[0], row = b.IntArg[1];
+    b.Y = BoardScrollNow() + 24 + BoardCell * row;
+    b.X = BoardCell * column + (shown ? 24 : BoardParkX);
+}
+
+}  // namespace
+
+// A board cell: shown (a black disc) while its own IntArg[9] is -1.
+void BulletPattern154(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    PlaceBoardBullet(*b, b->IntArg[9] == -1);
+}
+
+// A board cover: shown (a white disc) while the cell bullet 200 slots below holds 1; a
+// cover with no cell below it (a slot below 200) is never shown.
+void BulletPattern155(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Bullet* cell = BulletAt(index - 200);
+    PlaceBoardBullet(*b, cell && cell->IntArg[9] == 1);
+}
+
+// ---- the roaming ring ---------------------------------------------------------------------
+
+// Settling (IntArg[1] 0): eases to (RealArg[0], RealArg[1]) by a twentieth. Hunting: on
+// Ages 100 IntArg[0] + 90 of every 300 it takes the player's place as its target, eases to
+// it by an eightieth, draws its ring of radius 50 and repaints every kind-1 bullet within
+// the ring as kind 4, unblended. Never freed by itself.
+void BulletPattern189(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->IntArg[1] == 0) {
+        EaseToward(&b->X, b->RealArg[0], 20);
+        EaseToward(&b->Y, b->RealArg[1], 20);
+        return;
+    }
+    if (EveryNAt(b->Age, 300, 100 * b->IntArg[0] + 90)) {
+        b->RealArg[0] = Player.X;
+        b->RealArg[1] = Player.Y;
+    }
+    EaseToward(&b->X, b->RealArg[0], 80);
+    EaseToward(&b->Y, b->RealArg[1], 80);
+    DrawCircleShape(static_cast<int>(b->X) + 32, static_cast<int>(b->Y) + 16, 50,
+                    ColorFromRgb(238, 238, 238), 0);
+    for (Bullet& other : Bullets) {
+        if (other.State != 1 || other.Kind != 1) continue;
+        double dx = other.X - b->X, dy = other.Y - b->Y;
+        if (std::sqrt(dx * dx + dy * dy) > 50) continue;
+        other.Kind = 4;
+        other.BlendMode = 0;
+    }
 }

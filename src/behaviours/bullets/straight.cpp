@@ -98,3 +98,20 @@ void BulletPattern114(int index) {
     b->Y += b->RealArg[1];
     CullOutsideBox(*b, 20);
 }
+
+// An orb eased into place and then dropped: it spins by RealArg[1] every frame, eases its y
+// to 20 up to Age 60, its x to RealArg[0] over Ages 61..120, and from Age 121 falls by Vy
+// until it passes RealArg[9]. Nothing frees it before it falls.
+void BulletPattern117(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->Angle += b->RealArg[1];
+    if (b->Age <= 60) {
+        EaseToward(&b->Y, 20, 15);
+    } else if (b->Age <= 120) {
+        EaseToward(&b->X, b->RealArg[0], 15);
+    } else {
+        b->Y += b->Vy;
+        if (b->Y > b->RealArg[9]) b->State = 0;
+    }
+}

@@ -4,12 +4,11 @@
 
 const int UnbuiltBulletPatterns[] = {
     68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    81, 82, 83, 84, 117, 118, 119, 120, 121, 122, 123, 124,
-    125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136,
-    137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
-    149, 150, 151, 154, 155, 157, 158, 159, 163, 164, 165, 166,
-    189, 191, 213, 214, 215, 216, 217, 218, 219, 220, 221, 222,
-    223, 224, 225, 226,
+    81, 82, 83, 84, 128, 129, 130, 131, 132, 133, 134, 135,
+    136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147,
+    148, 149, 150, 151, 157, 158, 159, 163, 164, 165, 166, 213,
+    214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225,
+    226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -29,17 +28,6 @@ void BulletPattern081(int) {}
 void BulletPattern082(int) {}
 void BulletPattern083(int) {}
 void BulletPattern084(int) {}
-void BulletPattern117(int) {}
-void BulletPattern118(int) {}
-void BulletPattern119(int) {}
-void BulletPattern120(int) {}
-void BulletPattern121(int) {}
-void BulletPattern122(int) {}
-void BulletPattern123(int) {}
-void BulletPattern124(int) {}
-void BulletPattern125(int) {}
-void BulletPattern126(int) {}
-void BulletPattern127(int) {}
 void BulletPattern128(int) {}
 void BulletPattern129(int) {}
 void BulletPattern130(int) {}
@@ -64,8 +52,6 @@ void BulletPattern148(int) {}
 void BulletPattern149(int) {}
 void BulletPattern150(int) {}
 void BulletPattern151(int) {}
-void BulletPattern154(int) {}
-void BulletPattern155(int) {}
 void BulletPattern157(int) {}
 void BulletPattern158(int) {}
 void BulletPattern159(int) {}
@@ -73,8 +59,6 @@ void BulletPattern163(int) {}
 void BulletPattern164(int) {}
 void BulletPattern165(int) {}
 void BulletPattern166(int) {}
-void BulletPattern189(int) {}
-void BulletPattern191(int) {}
 void BulletPattern213(int) {}
 void BulletPattern214(int) {}
 void BulletPattern215(int) {}

@@ -4,8 +4,7 @@
 
 const int UnbuiltEnemyPatterns[] = {
     79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 93,
-    94, 95, 96, 97, 136, 137, 142, 143, 144, 146, 147, 148,
-    149, 150,
+    94, 95, 96, 97, 142, 143, 144, 146, 147, 148, 149, 150,
 };
 const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
 
@@ -25,8 +24,6 @@ void EnemyPattern094(int) {}
 void EnemyPattern095(int) {}
 void EnemyPattern096(int) {}
 void EnemyPattern097(int) {}
-void EnemyPattern136(int) {}
-void EnemyPattern137(int) {}
 void EnemyPattern142(int) {}
 void EnemyPattern143(int) {}
 void EnemyPattern144(int) {}

@@ -20,6 +20,7 @@
 #include "core/player.h"
 #include "core/save_data.h"
 #include "support/fake_kit.h"
+#include "support/stage_run.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
 #include "support/world_hash.h"
@@ -44,14 +45,11 @@ struct BattleRecord {
     std::uint64_t finalHash = 0;
 };
 
-class OmniverseRun : public ::testing::Test {
+// The shared stage-run fixture's world reset and key bindings; the battle keeps its own pass
+// loop, as the fixture's scripted player takes parts 0 and 2 for roads and holds Shot there,
+// while in Stage 7 the part is the opponent.
+class OmniverseRun : public testsupport::StageRunTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        InitDefaults();
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = DefaultKeyBinding[i];
-    }
-    void TearDown() override { ResetWorld(); }
 
     static BattleRecord Play(int opponent, int character, Ending ending) {
         BattleRecord run;

@@ -110,7 +110,7 @@ void EnemyPattern141(int slot) {
     Enemy* e = EnemyAt(slot);
     if (!e) return;
     EaseToward(&e->X, e->RealArg[0], 20);
-    if (e->Age % 250 == 249) {
+    if (EveryNAt(e->Age, 250, 249)) {
         e->RealArg[0] = Player.X;
         if (e->RealArg[0] < 80) {
             e->RealArg[0] = 80 + RandReal(200) * 0.1;
@@ -118,15 +118,14 @@ void EnemyPattern141(int slot) {
             e->RealArg[0] = 304 - RandReal(200) * 0.1;
         }
     }
-    int c = e->Age % 600;
-    if (c == 60) {
+    if (EveryNAt(e->Age, 600, 60)) {
         int cycle = e->IntArg[0] < 0 ? 0 : (e->IntArg[0] > 5 ? 5 : e->IntArg[0]);
         const Rgb& colour = FountainColours[cycle];
         e->IntArg[1] = colour.red;
         e->IntArg[2] = colour.green;
         e->IntArg[3] = colour.blue;
         SpawnEffect(12, static_cast<int>(ColorFromRgb(colour.red, colour.green, colour.blue)), e->X, e->Y);
-    } else if (c == 100) {
+    } else if (EveryNAt(e->Age, 600, 100)) {
         constexpr Point ThreeHigh[3] = {{192, 180}, {80, 140}, {304, 140}};
         constexpr Point TwoHigh[2] = {{142, 140}, {242, 140}};
         constexpr Point ThreeLow[3] = {{192, 400}, {100, 340}, {284, 340}};

@@ -75,6 +75,7 @@ struct StageRun {
     int opponent = 0;          // Stage 7 (the Omniverse, Rank 5): the opponent met
     int character = 0;         // Stage 7: the PlayerCharacter, which picks some opponents' cards
     int part = 0;              // the part the run is put into after its first pass (0: as it starts)
+    int endPart = -1;          // the run also ends when StagePart reaches this (-1: never)
 };
 
 // Every built stage. A stage joins the benchmark by adding its row here: its number, the
@@ -88,6 +89,9 @@ const StageRun StageRuns[] = {
     // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
     // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},
+    // The Extra stage at its one Rank, from its first frame to the start of the boss part:
+    // both roads and the mid-boss's three cards.
+    {6, 4, 1, ShootAndSweep, 30000, 0, 0, 0, 3},
     // The Extra boss's fight alone, at the Extra's Rank, from the start of its part.
     {6, 4, 1, ShootAndSweep, 60000, 0, 0, 3},
 };
@@ -203,6 +207,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         Clock::duration total{};
         for (int frame = 0; frame < run.maxFrames; ++frame) {
             if (GameState != 100 || PlayState != 0 || Stage != run.stage) break;
+            if (run.endPart >= 0 && StagePart >= run.endPart) break;
             SendKeys(run.script(frame), held);
             auto t0 = Clock::now();
             if (BeginFrame() != 0) break;
@@ -248,7 +253,8 @@ int main(int argc, char** argv) {
     for (const StageRun& run : StageRuns)
         benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage) +
                                       (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : "") +
-                                      (run.part != 0 ? "/part:" + std::to_string(run.part) : ""))
+                                      (run.part != 0 ? "/part:" + std::to_string(run.part) : "") +
+                                      (run.endPart >= 0 ? "/to_part:" + std::to_string(run.endPart) : ""))
                                          .c_str(),
                                      BM_StageFrames, run)
             ->Iterations(1)

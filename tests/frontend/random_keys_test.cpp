@@ -46,6 +46,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     bool stagePlayed[8] = {};  // a frame of play ran in the stage
     bool rankPlayed[6] = {};
     bool omniverseCard = false;  // an Omniverse opponent's card began
+    bool extraGate = false;      // the Extra road's gate guardians came
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once, and the practice list's on
     // the next stage; an episode ends when the title's last item quits.
@@ -84,6 +85,9 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
                 stagePlayed[Stage] = true;
                 rankPlayed[Rank] = true;
                 if (Stage == 7 && BossState.PhaseKind == 2) omniverseCard = true;
+                if (Stage == 6 && StagePart == 0) {
+                    for (const Enemy& e : Enemies) extraGate = extraGate || (e.State == 1 && e.Pattern == 118);
+                }
             }
             if (result == -1) {
                 ASSERT_EQ(stateBefore, 10);  // only the title quits
@@ -99,6 +103,8 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);
     EXPECT_TRUE(omniverseCard);
+    EXPECT_TRUE(stagePlayed[6]);
+    EXPECT_TRUE(extraGate);
 }
 
 TEST_F(RandomKeysTest, AStageOnePracticeChosenFromTheTitlePlaysThroughUnderTheDice) {

@@ -72,6 +72,7 @@ StageRunRecord StageRunTest::PlayStage(const StageRunOptions& o) {
     const int lastStage = o.lastStage < 0 ? o.stage : o.lastStage;
     for (int pass = 1; pass <= o.maxPasses; ++pass) {
         if (PlayState != 0 || Stage > lastStage) break;
+        if (o.stopWhen && o.stopWhen()) break;
         if (o.keepInvincible) Player.Invincible = 2;
         int stage = Stage, part = StagePart, phase = BossPhase, seen = StageFrame;
         int kind = BossState.PhaseKind;

@@ -10,7 +10,8 @@
 //
 // PlayStage sets PracticeMode, Matchless (Config[0]) and Stage, then enters the run through
 // the start menu's last pass (GameState 99), or through enter() when given. It plays until
-// Stage passes lastStage, a menu opens (PlayState != 0) or maxPasses have run, recording
+// Stage passes lastStage, a menu opens (PlayState != 0), stopWhen() holds before a pass or
+// maxPasses have run, recording
 // every part or phase end and every attack. onPass sees each pass after it ran, with what
 // the script saw before it. Rank, PlayerCharacter and the rest are set by the test before.
 #pragma once
@@ -64,6 +65,7 @@ struct StageRunOptions {
     int lastStage = -1;                     // -1: the starting stage
     bool hashEveryPass = false;
     int maxPasses = 60000;
+    std::function<bool()> stopWhen;          // checked before each pass; empty: never
     const Enemy* (*roadTarget)() = nullptr;  // whom the player stays under on the roads
     std::function<void()> enter;            // in place of the start menu's last pass
     std::function<void(const StagePass&)> onPass;

@@ -21,6 +21,7 @@ extern "C" {
 #include <vector>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_testing.h"
 
 namespace kit {
 namespace {
@@ -89,10 +90,15 @@ int64_t FrameMs(const Movie& m, const AVFrame* frame) {
 
 // The next frame out of the decoder into m.next; false at the end of the stream (or on a
 // broken file, which then reads as ended).
+long decodedFrames = 0;
+
 bool ReceiveFrame(Movie& m) {
     for (;;) {
         int rc = avcodec_receive_frame(m.codec, m.next);
-        if (rc == 0) return true;
+        if (rc == 0) {
+            decodedFrames++;
+            return true;
+        }
         if (rc != AVERROR(EAGAIN)) {
             m.endOfStream = true;
             return false;
@@ -176,22 +182,29 @@ int64_t PositionNow(const Movie& m) {
     return m.anchorPosition + elapsed;
 }
 
+// Brings the movie's position up to the clock, looping or stopping it at its end; returns
+// the position.
+int64_t SettleClock(Movie& m) {
+    int64_t now = PositionNow(m);
+    if (m.playing && now >= m.durationMs) {
+        if (m.looping && m.durationMs > 0) {
+            m.anchorPosition = now % m.durationMs;
+            m.anchorClock = GetMilliseconds();
+            now = m.anchorPosition;
+        } else {
+            m.playing = false;
+            m.position = m.durationMs;
+            now = m.durationMs;
+        }
+    }
+    return now;
+}
+
 // Brings the movie up to the clock: its position, its end, and the frame due.
 void Advance(Sheet& sheet) {
     Movie& m = *static_cast<Movie*>(sheet.movie);
     for (int pass = 0; pass < 2; pass++) {
-        int64_t now = PositionNow(m);
-        if (m.playing && now >= m.durationMs) {
-            if (m.looping && m.durationMs > 0) {
-                m.anchorPosition = now % m.durationMs;
-                m.anchorClock = GetMilliseconds();
-                now = m.anchorPosition;
-            } else {
-                m.playing = false;
-                m.position = m.durationMs;
-                now = m.durationMs;
-            }
-        }
+        int64_t now = SettleClock(m);
         DecodeTo(m, now, sheet.width, sheet.height);
         // A movie whose length shows only at its end of stream is checked once more.
         if (m.durationMs == UnknownDuration || now < m.durationMs || !m.playing) break;
@@ -341,11 +354,19 @@ int PauseImageMovie(int movie, int) {
 }
 
 // Moves the movie to a time (clamped to its length), keeping whether it plays.
+long DecodedMovieFrames() { return decodedFrames; }
+
 int SeekImageMovie(int movie, int milliseconds) {
     Movie* m = MovieOf(movie);
     if (!m) return -1;
     Sheet& sheet = *FindPicture(movie)->sheet;
-    Advance(sheet);
+    // Whether it has reached its end counts; the frames it would have shown on the way do
+    // not, and a movie left playing unseen for minutes would have to decode them all. Only
+    // a movie whose length is not known yet must be decoded up to the clock to learn it.
+    if (m->durationMs == UnknownDuration)
+        Advance(sheet);
+    else
+        SettleClock(*m);
     int64_t ms = milliseconds < 0 ? 0 : milliseconds;
     if (ms > m->durationMs) ms = m->durationMs;
     m->position = ms;

@@ -11,6 +11,8 @@ int RendererCallCount();
 // Screen pixels covered by the pictures, glyphs and rectangles drawn so far (the area of
 // the quads sent to the renderer, whatever their transparency).
 double DrawnQuadPixels();
+// Movie frames decoded so far, by every movie.
+long DecodedMovieFrames();
 // The SDL renderer in use ("opengles2" normally); "" before InitKit.
 const char* RendererName();
 // Where a sound stands, in seconds from its start: the playing or stopped position of a

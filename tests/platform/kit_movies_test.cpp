@@ -99,6 +99,31 @@ TEST_F(MovieTest, AMovieAdvancesWithTheClockPausesSeeksAndStopsAtItsEnd) {
     DeleteImage(movie, 0);
 }
 
+TEST_F(MovieTest, SeekingAMovieLeftPlayingUnseenSkipsTheFramesItMissed) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    int looping = LoadImageFile(NumberedMovie().c_str(), 0);
+    int once = LoadImageFile(NumberedMovie().c_str(), 0);
+    ASSERT_GT(looping, 0);
+    ASSERT_GT(once, 0);
+    PlayImageMovie(looping, 3, 0);
+    PlayImageMovie(once, 1, 0);
+    // 1.7 s unseen: seventeen frames went by. Moved to 1.5 s, the looping one shows frame 15
+    // having decoded no frame past it.
+    SetTestClock(11700);
+    long before = DecodedMovieFrames();
+    SeekImageMovie(looping, 1500);
+    EXPECT_LE(DecodedMovieFrames() - before, 16);
+    EXPECT_EQ(FrameShown(looping), 15);
+    EXPECT_EQ(GetImageMovieState(looping), 1);
+    // Past its end unseen, the one played once has stopped; moved back, it stays stopped.
+    SetTestClock(12500);
+    SeekImageMovie(once, 500);
+    EXPECT_EQ(GetImageMovieState(once), 0);
+    EXPECT_EQ(FrameShown(once), 5);
+    DeleteImage(looping, 0);
+    DeleteImage(once, 0);
+}
+
 TEST_F(MovieTest, TwoHandlesOnOneFilePlayIndependently) {
     ASSERT_FALSE(NumberedMovie().empty());
     int first = LoadImageFile(NumberedMovie().c_str(), 0);

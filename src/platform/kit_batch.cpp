@@ -33,6 +33,8 @@ std::vector<int> indices;
 SDL_Texture* batchTexture = nullptr;
 SDL_BlendMode batchBlend = SDL_BLENDMODE_NONE;
 int geometryCalls = 0;
+// A test hook: while set, flushed batches go nowhere (the frame is computed, not drawn).
+bool drawsDropped = false;
 // Counts every change to the batch (a queued draw, a flush), so that a draw can tell whether
 // its quad is still the batch's last.
 long batchSerial = 0;
@@ -215,7 +217,7 @@ void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex*
 void FlushBatch() {
     if (vertices.empty()) return;
     batchSerial++;
-    if (core.started) {
+    if (core.started && !drawsDropped) {
         SDL_Renderer* renderer = core.renderer;
         if (batchTexture) {
             SDL_ScaleMode wanted = drawState.filter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
@@ -250,6 +252,8 @@ void MarkWhiteBlock(SDL_Texture* texture) {
 }
 
 int GeometryCallCount() { return geometryCalls; }
+
+void SetDrawsDropped(bool on) { drawsDropped = on; }
 
 double QueuedQuadArea() { return queuedArea; }
 

@@ -90,6 +90,7 @@ constexpr int WhiteBlockSize = 3;
 // Paints the texture's white block and marks the texture as having one.
 void MarkWhiteBlock(SDL_Texture* texture);
 int GeometryCallCount();
+void SetDrawsDropped(bool on);
 // Screen pixels covered by every quad queued so far (pictures and rectangles).
 double QueuedQuadArea();
 

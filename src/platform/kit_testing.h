@@ -8,6 +8,9 @@ int ReadBackScreenPixel(int x, int y, unsigned* argb);
 // SDL_RenderGeometry calls made so far (consecutive draws that share a texture and a blend
 // function share one call).
 int RendererCallCount();
+// 1: every draw from here on is dropped instead of sent to the renderer (frames are worked
+// out at full speed with nothing shown); 0: drawn again.
+void DropDraws(int on);
 // Screen pixels covered by the pictures, glyphs and rectangles drawn so far (the area of
 // the quads sent to the renderer, whatever their transparency).
 double DrawnQuadPixels();

@@ -309,6 +309,8 @@ int ReadBackScreenPixel(int x, int y, unsigned* argb) {
 
 int RendererCallCount() { return GeometryCallCount(); }
 
+void DropDraws(int on) { SetDrawsDropped(on != 0); }
+
 double DrawnQuadPixels() { return QueuedQuadArea(); }
 
 const char* RendererName() {

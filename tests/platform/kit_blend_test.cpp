@@ -219,6 +219,21 @@ TEST_F(BlendTest, LargeOpaqueAreasAreNotDrawnWithBlending) {
     EXPECT_EQ(Pixel(12, 12), Rgb(0, 0, 255));
 }
 
+TEST_F(BlendTest, DroppedDrawsLeaveTheScreenAndReachNoRenderer) {
+    ClearDrawTarget();
+    SetBlendMode(0, 255);
+    DropDraws(1);
+    int before = RendererCallCount();
+    DrawRectShape(10, 10, 60, 60, 0xFF0000, 1);
+    Pixel(0, 0);
+    EXPECT_EQ(RendererCallCount() - before, 0);
+    EXPECT_EQ(Red(Pixel(30, 30)), 0);
+    DropDraws(0);
+    DrawRectShape(10, 10, 60, 60, 0xFF0000, 1);
+    EXPECT_EQ(Red(Pixel(30, 30)), 255);
+    EXPECT_EQ(RendererCallCount() - before, 1);
+}
+
 TEST_F(BlendTest, FilteredSmallPictureKeepsToItsOwnPixelsAtItsRim) {
     // Pictures loaded one after another lie side by side in the kit; a filtered, enlarged
     // draw of the first must not pick up its neighbour's colour at its edges.

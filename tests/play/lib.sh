@@ -164,8 +164,8 @@ count_colour() {
 # captions (which alone brighten a black screen by under 1 %; a menu or play screen by 30 %).
 not_blank() {
   local spread mean
-  spread=$(convert "$1" -colorspace Gray -format "%[fx:int(standard_deviation*1000)]" info:)
-  mean=$(convert "$1" -colorspace Gray -format "%[fx:int(mean*1000)]" info:)
+  read -r spread mean < <(convert "$1" -colorspace Gray \
+    -format "%[fx:int(standard_deviation*1000)] %[fx:int(mean*1000)]\n" info:)
   [ "$spread" -ge 50 ] && [ "$mean" -ge 50 ] || fail "$1 looks blank (mean $mean, spread $spread per mille)"
 }
 
@@ -209,3 +209,116 @@ game_start_lit() { title_item_lit "$1" 0; }
 normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
 # The board's pattern beside the field.
 in_play() { [ "$(count_colour "$1" 24x300+4+100 6% 'rgb(14,23,46)')" -ge 2000 ]; }
+
+# The played-through stage scripts: a practice run at Hard, a road wave, then each boss
+# attack to be seen reached at full speed by build/stage-launcher (the game with a way to
+# carry a run on to a given attack: tests/play/stage_launcher.cpp) and shot a few seconds
+# after it begins. The script ends with its last screenshot:
+#
+#   play_setup "$@"
+#   write_progress 1 "$(clear_flag 2 0 WEAPON STAGE)"   # cleared at Hard, Matchless on
+#   start_stage_game --practice STAGE 2 0 WEAPON 1:1 3:2 # straight into the practice run
+#   practice_started                                     #   with stops <part>:<attack>
+#   shoot_road "$screens/stageN-road-wave.png" 10        # that many seconds into the road
+#   shoot_attack 1 "$screens/stageN-mid-boss.png"        # stop 1, its attack on the screen
+#   shoot_attack 2 "$screens/stageN-spell-card.png" card # stop 2, a spell card
+#   end_stage_run                                        # checks, closes, exit code 0
+#
+# Stage 0's script reaches its practice run through the title menu instead, as a player
+# does (start_stage_game 1:1 1:2, then practice_at_hard ROW WEAPON).
+
+practice_start_lit() { title_item_lit "$1" 3; }
+normal_not_centred() { ! normal_centred "$1"; }
+# The first row of the practice list under the cursor.
+stage_list_shown() { [ "$(count_colour "$1" 240x34+200+162 4% 'rgb(255,255,0)')" -ge 20 ]; }
+# The boss's health bar across the top of the field, 320 pixels at full health; 0 when no
+# attack is running.
+bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
+boss_attacking() { [ "$(bar_length "$1")" -ge 20 ]; }
+# A spell card's name at the top of the field and the "Bonus" and "History" labels under
+# it, in their own colours (bullets crossing there show some of either, never many of both).
+card_shown() {
+  [ "$(count_colour "$1" 200x14+210+54 1% 'rgb(254,219,159)')" -ge 120 ] &&
+    [ "$(count_colour "$1" 200x20+210+32 1% 'rgb(239,239,239)')" -ge 100 ]
+}
+
+# The game as build/stage-launcher, with the stops a run may be carried on to.
+start_stage_game() {
+  game="$build/stage-launcher"
+  [ -x "$game" ] || fail "no stage launcher at $game"
+  stage_shots=()
+  start_game "$@"
+}
+
+# Title: Practice Start (the item below Game Start while nothing else is unlocked); Hard;
+# the first character with weapon $2 (0 or 1); row $1 of the practice list; then play.
+practice_at_hard() {
+  local row=$1 weapon=$2 i
+  wait_for 120 "the title menu" game_start_lit
+  tap Down
+  wait_for 20 "Practice Start lit" practice_start_lit
+  tap z
+  wait_for 30 "the rank screen" normal_centred
+  tap Down
+  wait_for 20 "Hard" normal_not_centred
+  sleep 1
+  tap z
+  sleep 2
+  tap z
+  for ((i = 0; i < weapon; i++)); do tap Down; done
+  tap z
+  wait_for 30 "the practice list" stage_list_shown
+  for ((i = 0; i < row; i++)); do tap Down; done
+  tap z
+  practice_started
+}
+
+# The practice run on the screen; its seconds count from here.
+practice_started() {
+  wait_for 120 "the practice run" in_play
+  play_start=$(date +%s)
+}
+
+# Shot held and the player sweeping from side to side with Skip held (conversations pass)
+# until $2 seconds of play have gone by, then the road wave's screenshot $1.
+shoot_road() {
+  local shot=$1 seconds=$2
+  xdotool keydown Control_L
+  while [ $(($(date +%s) - play_start)) -lt "$seconds" ]; do sweep; done
+  xdotool keyup Control_L
+  shoot "$shot"
+  stage_shots+=("$shot")
+}
+
+# Stop $1 of the launcher reached at full speed; the player sweeps with Shot held while the
+# attack's opening passes and its bullets fill the field, then screenshot $2, which must show
+# the boss's health bar, and with "card" as $3 the card's name and labels too.
+shoot_attack() {
+  local stop=$1 shot=$2 kind=${3:-attack} i
+  alive
+  kill -USR1 "$game_pid"
+  for i in $(seq 1200); do
+    grep -q "stage-launcher: stop $stop[: ]" "$work/game.log" && break
+    alive
+    sleep 0.1
+  done
+  grep -q "stage-launcher: stop $stop:" "$work/game.log" ||
+    fail "stop $stop not reached: $(grep stage-launcher "$work/game.log" | tail -n1)"
+  sweep
+  sweep
+  shoot "$shot"
+  stage_shots+=("$shot")
+  boss_attacking "$shot" || fail "$(basename "$shot") shows no attack"
+  [ "$kind" != card ] || card_shown "$shot" || fail "$(basename "$shot") shows no spell card"
+}
+
+# Every screenshot shows something, the window closes as a player closes it, exit code 0.
+end_stage_run() {
+  local shot names=""
+  for shot in "${stage_shots[@]}"; do
+    not_blank "$shot"
+    names+=" $(basename "$shot")"
+  done
+  close_game
+  echo "$play_name: screenshots in $screens:$names; $(($(date +%s) - play_start)) s of play"
+}

@@ -49,8 +49,11 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     bool extraGate = false;      // the Extra road's gate guardians came
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once, and the practice list's on
-    // the next stage; an episode ends when the title's last item quits.
-    for (int episode = 0; episode < 40; ++episode) {
+    // the next stage; an episode ends when the title's last item quits. The dice rarely keep
+    // the practice list on Stage 1, so the last episode goes there by Shot taps alone (Practice
+    // Start, Normal, the first character and weapon, the list's second row) before they roll.
+    constexpr int Episodes = 41, StageOneEpisode = Episodes - 1;
+    for (int episode = 0; episode < Episodes; ++episode) {
         SetUp();
         for (auto& rank : ClearFlags)
             for (auto& character : rank)
@@ -60,6 +63,16 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
         TitleCursor = episode % 8;
         StageCursor = episode % 6;
         Pass();  // every key up, so the Shot below is a new press
+        if (episode == StageOneEpisode) {
+            TitleCursor = 3;  // Practice Start
+            StageCursor = 1;
+            for (int tap = 0; tap < 400 && GameState != 100; ++tap) {
+                Pass({Shot});
+                Pass();
+            }
+            ASSERT_EQ(GameState, 100);
+            ASSERT_EQ(Stage, 1);
+        }
         int held = Shot, passesLeft = 2;
         for (int pass = 0; pass < 3000; ++pass) {
             if (passesLeft-- <= 0) {
@@ -97,7 +110,9 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     }
     // The dice reached play and every screen that leads to it.
     for (int state : {10, 11, 12, 13, 17, 99, 100}) EXPECT_TRUE(seen[state]) << state;
-    // Stages 2 and 3 were played, and the Ranks of the Extra stage and the Omniverse battle too.
+    // Stages 0 to 3 were played, and the Ranks of the Extra stage and the Omniverse battle too.
+    EXPECT_TRUE(stagePlayed[0]);
+    EXPECT_TRUE(stagePlayed[1]);
     EXPECT_TRUE(stagePlayed[2]);
     EXPECT_TRUE(stagePlayed[3]);
     EXPECT_TRUE(rankPlayed[4]);

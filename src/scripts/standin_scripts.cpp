@@ -8,7 +8,6 @@ void Stage4RoadA() {}
 void Stage4MidBoss() {}
 void Stage4RoadB() {}
 void Stage4Boss() {}
-void Stage5Boss() {}
 
 // Opponents 6 and 7 of the Omniverse challenge: each card begins with its number, time and
 // (survival) hit points and has no attack yet, so it ends when its time runs out.

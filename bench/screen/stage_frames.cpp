@@ -86,6 +86,13 @@ const StageRun StageRuns[] = {
     {1, 3, 1, ShootAndSweep, 30000},
     {2, 3, 1, ShootAndSweep, 40000},
     {3, 3, 1, ShootAndSweep, 40000},
+    // Stage 5's road, to the start of the mid-bosses (the sweeping player never steps into
+    // the keeper's closing circle, so the run stops there).
+    {5, 3, 1, ShootAndSweep, 12000, 0, 0, 0, 1},
+    // Stage 5's final boss from the start of its part: the talk, the four ordinary attacks,
+    // the three cards and the character card, until the circle that closes round the player
+    // (which the sweeping player never enters) or the cut-off.
+    {5, 3, 1, ShootAndSweep, 30000, 0, 0, 3},
     // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
     // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},

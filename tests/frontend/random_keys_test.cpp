@@ -115,6 +115,7 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     EXPECT_TRUE(stagePlayed[1]);
     EXPECT_TRUE(stagePlayed[2]);
     EXPECT_TRUE(stagePlayed[3]);
+    EXPECT_TRUE(stagePlayed[5]);
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);
     EXPECT_TRUE(omniverseCard);

@@ -107,6 +107,8 @@ inline bool SharedColourRow(int k, int* red, int* green, int* blue) {
 // frees the zone once Radius <= 1; any other Phase does nothing here. True while the zone is
 // holding (Phase 1): the frames on which each zone does what its own rule says.
 bool StepZonePhase(Zone& z);
+// Moves the zone's centre a fraction f of its distance toward the player.
+void DriftZoneTowardPlayer(Zone& z, double f);
 
 // ---- the entries ----------------------------------------------------------------------------
 

@@ -15,16 +15,20 @@ struct SineWeave {
     double amplitude;
     double step;
     double scale;
-    double margin;  // the box, tested at every age
+    double margin;  // the box
+    bool cullWhileWaiting;  // the box is also tested while Age is negative
 };
 
-constexpr SineWeave TrainWeave = {0.3, 0.2, 3.5, 32};  // 016
-constexpr SineWeave WideWeave = {0.4, 0.13, 3, 32};    // 107
+constexpr SineWeave TrainWeave = {0.3, 0.2, 3.5, 32, true};    // 016
+constexpr SineWeave WideWeave = {0.4, 0.13, 3, 32, true};      // 107
+constexpr SineWeave SnakeWeave = {0.5, 0.09, 4, 40, false};    // 070
 
-// While Age is negative the bullet neither steers nor moves, but is culled all the same.
+// While Age is negative the bullet neither steers nor moves (and is culled only when the
+// weave says so).
 void RunSineWeave(int index, const SineWeave& w) {
     Bullet* b = BulletAt(index);
     if (!b) return;
+    if (b->Age < 0 && !w.cullWhileWaiting) return;
     if (b->Age >= 0) {
         b->Angle = w.amplitude * std::sin(b->RealArg[0]) * b->Speed / w.scale + b->RealArg[1];
         b->RealArg[0] += w.step * b->Speed / w.scale;
@@ -45,6 +49,8 @@ void BulletPattern015(int index) {
 }
 
 void BulletPattern016(int index) { RunSineWeave(index, TrainWeave); }
+// The snaking trains of the drifting stage: nothing at all while Age is negative.
+void BulletPattern070(int index) { RunSineWeave(index, SnakeWeave); }
 
 // A wider, slower weave than 016; nothing selects it.
 void BulletPattern107(int index) { RunSineWeave(index, WideWeave); }

@@ -142,3 +142,12 @@ void BulletPattern126(int index) {
     if (!b || StageFrame <= ClockStill) return;
     b->Angle += 0.636 * PatternArgReal[1] * PatternArgReal[4];
 }
+
+// A ring member of the group that travels along the shared heading PatternArgReal[0] at the
+// shared speed PatternArgReal[1], so every ring on the field turns together; gone at Age 420.
+void BulletPattern074(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, PatternArgReal[0], PatternArgReal[1]);
+    if (b->Age == 420) b->State = 0;
+}

@@ -97,3 +97,16 @@ void BulletPattern085(int index) {
     }
     CullOutsideBox(*b, 24);
 }
+
+// A satellite held rigidly at radius RealArg[0] and offset RealArg[1] about the shared heading
+// PatternArgReal[0] around the boss, its picture turned to that heading; the attack turns
+// the whole figure by changing the heading. Never freed by itself; without a boss it stays.
+void BulletPattern073(int index) {
+    Bullet* b = BulletAt(index);
+    const Enemy* boss = BossEnemy();
+    if (!b || !boss) return;
+    double a = PatternArgReal[0] + b->RealArg[1];
+    b->X = boss->X + b->RealArg[0] * std::cos(a);
+    b->Y = boss->Y + b->RealArg[0] * std::sin(a);
+    b->Angle = PatternArgReal[0];
+}

@@ -154,3 +154,14 @@ void BulletPattern110(int index) {
     }
     if (b->X < -8 || b->X > 392 || b->Y > 456) b->State = 0;
 }
+
+// Falls a pixel a frame on a sine of amplitude 64 about x RealArg[1] (phase RealArg[0],
+// stepping 0.0195); gone once Y reaches 456.
+void BulletPattern079(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = 64 * std::sin(b->RealArg[0]) + b->RealArg[1];
+    b->Y += 1;
+    b->RealArg[0] += 0.0195;
+    if (b->Y >= 456) b->State = 0;
+}

@@ -1,6 +1,7 @@
 // Bullets written for single boss attacks: walkers along a path of control points that the
 // attack keeps in the shared arguments, and the capture-and-warp trick in which an invisible
-// portal swallows the bullets around it and lets them out again elsewhere.
+// portal swallows the bullets around it and lets them out again elsewhere; and a flight
+// carried with the drifting scene centre.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -8,6 +9,7 @@
 #include "core/player.h"
 #include "core/random.h"
 #include "platform/kit.h"
+#include "presentation/background.h"
 
 namespace {
 
@@ -261,4 +263,15 @@ void BulletPattern189(int index) {
         other.Kind = 4;
         other.BlendMode = 0;
     }
+}
+
+// Carried with the drifting scene: a straight flight by (RealArg[0], RealArg[1]) a frame
+// from a point a hundredth of the way from the scene centre toward the field centre, that
+// point moving with the scene centre; gone outside the box with margin 80.
+void BulletPattern071(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = b->Age * b->RealArg[0] + SceneCentreX + (192 - SceneCentreX) * 0.01;
+    b->Y = b->Age * b->RealArg[1] + SceneCentreY + (224 - SceneCentreY) * 0.01;
+    CullOutsideBox(*b, 80);
 }

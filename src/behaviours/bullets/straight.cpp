@@ -115,3 +115,20 @@ void BulletPattern117(int index) {
         if (b->Y > b->RealArg[9]) b->State = 0;
     }
 }
+
+// Still until Age IntArg[0], ramps up to full speed by Age IntArg[1], then flies on; from
+// Age IntArg[1] on freed outside the box with margin 8 (never while waiting or ramping).
+void BulletPattern081(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int start = b->IntArg[0];
+    int full = b->IntArg[1];
+    if (b->Age >= full) {
+        MoveByVelocity(*b);
+        CullOutsideBox(*b, 8);
+    } else if (b->Age >= start) {
+        double m = static_cast<double>(b->Age - start) / static_cast<double>(full - start);
+        b->X += b->Vx * m;
+        b->Y += b->Vy * m;
+    }
+}

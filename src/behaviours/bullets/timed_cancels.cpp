@@ -1,8 +1,11 @@
 // Bullets that end themselves with a cancel (the vanish animation) at a set moment instead
-// of leaving the field.
+// of leaving the field; two of them ride the drifting scene centre and are cancelled when
+// StageFrame reaches the frame kept in IntArg[1] (cancel-proof bullets too).
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "presentation/background.h"
+#include "core/game_state.h"
 #include "core/random.h"
 
 // Stands still and is cancelled, cancel-proof or not, when its Age reaches IntArg[0].
@@ -44,4 +47,46 @@ void BulletPattern101(int index) {
     Bullet* b = BulletAt(index);
     if (!b) return;
     if (b->Age == 80) EraseBullet(index, 100);
+}
+
+namespace {
+
+void CancelAtStageFrame(int index, const Bullet& b) {
+    if (StageFrame == b.IntArg[1]) EraseBullet(index, 100);
+}
+
+}  // namespace
+
+// Glides by its step (RealArg[0], RealArg[1]) until Age IntArg[0]; after the last step the
+// step becomes its offset from the scene centre, which it then rides.
+void BulletPattern068(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age < b->IntArg[0]) {
+        b->X += b->RealArg[0];
+        b->Y += b->RealArg[1];
+        if (b->Age == b->IntArg[0] - 1) {
+            b->RealArg[0] = b->X - SceneCentreX;
+            b->RealArg[1] = b->Y - SceneCentreY;
+        }
+    } else {
+        b->X = SceneCentreX + b->RealArg[0];
+        b->Y = SceneCentreY + b->RealArg[1];
+    }
+    CancelAtStageFrame(index, *b);
+}
+
+// Notes its offset from the scene centre in its first call (without moving), then rides the
+// scene centre at that offset.
+void BulletPattern069(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (b->Age == 0) {
+        b->RealArg[0] = b->X - SceneCentreX;
+        b->RealArg[1] = b->Y - SceneCentreY;
+    } else {
+        b->X = SceneCentreX + b->RealArg[0];
+        b->Y = SceneCentreY + b->RealArg[1];
+    }
+    CancelAtStageFrame(index, *b);
 }

@@ -1,6 +1,7 @@
 // Emitters that are part of a boss's pattern rather than threats of their own: wandering
-// turrets that drift between random points and fire fans of a kind chosen per turret, and a
-// pulsing turret that fires growing rings.
+// turrets that drift between random points and fire fans of a kind chosen per turret, a
+// pulsing turret that fires growing rings, edge runners that travel along the field's edges
+// firing inward on the stage clock, and a converging orbiter that later fires from its point.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -117,4 +118,144 @@ void BulletPattern064(int index) {
         b.RealArg[3] += 0.2;
     }
     if (b.Age == 200) b.Age = PatternArgInt[6];
+}
+
+namespace {
+
+// The inward shots of the edge runners: single bullets with the speed-change motion (extra
+// speed and decay from PatternArgReal[0] and [1]), with the appear animation.
+void FireRunnerShot(int kind, int group, int red, int green, int blue, double x, double y,
+                    double speed, double angle) {
+    SpawnBulletFan(kind, group, red, green, blue, 0, 255, x, y, 1, 0, speed, angle, 1, 1, 1,
+                   SoundBullet);
+}
+
+// The speed wave the runners share: base + a sin(PatternArgReal[2]) + b sin(PatternArgReal[3]).
+double RunnerWaveSpeed(double base, double a, double b) {
+    return base + a * std::sin(PatternArgReal[2]) + b * std::sin(PatternArgReal[3]);
+}
+void AdvanceRunnerWave(double c, double d) {
+    PatternArgReal[2] += c;
+    PatternArgReal[3] += d;
+}
+
+// Cyan (kind 1, group 1) on an even count IntArg[1], teal (kind 0, group 2) on an odd one;
+// the count then goes up by one.
+void FireAlternatingShot(Bullet& b, double x, double y, double speed, double angle) {
+    int k = b.IntArg[1];
+    b.IntArg[1] += 1;
+    if (k % 2 == 0) {
+        FireRunnerShot(1, 1, 0, 255, 255, x, y, speed, angle);
+    } else {
+        FireRunnerShot(0, 2, 0, 230, 230, x, y, speed, angle);
+    }
+}
+
+// The orange shot at speed RealArg[1], which then grows by 0.037.
+void FireOrangeShot(Bullet& b, double x, double y, double angle) {
+    FireRunnerShot(4, 3, 255, 190, 64, x, y, b.RealArg[1], angle);
+    b.RealArg[1] += 0.037;
+}
+
+bool PastTopEdgeEnds(const Bullet& b) { return b.X <= -25 || b.X >= 409; }
+
+// One edge of the four-edge runner: its move, the stage-clock periods of its two shots,
+// where its shots leave from and their heading, and where the edge ends.
+struct RunnerEdge {
+    double dx, dy;
+    int shotPeriod, orangePeriod;
+    bool fromX;        // shots leave from (X, fixed) or (fixed, Y)
+    double fixed;      // the edge's line
+    double angle;
+    bool endsAbove;    // freed at or beyond `end` in the direction of travel
+    double end;
+    bool onX;          // the end is tested on X (else on Y)
+};
+
+constexpr RunnerEdge RunnerEdges[4] = {
+    {2.2, 0, 6, 8, true, 0, HalfPi, true, 409, true},      // top, rightward
+    {0, 2.7, 5, 7, false, 384, Pi, true, 473, false},      // right, downward
+    {-2.2, 0, 6, 8, true, 448, -HalfPi, false, -25, true}, // bottom, leftward
+    {0, -2.7, 5, 7, false, 0, 0, false, -25, false},       // left, upward
+};
+
+}  // namespace
+
+// Runs along the top edge by RealArg[0]; every 8 stage frames a cyan bullet downward on the
+// shared speed wave; at Rank 1 also an orange shot every 10.
+void BulletPattern076(int index) {
+    Bullet* bp = BulletAt(index);
+    if (!bp) return;
+    Bullet& b = *bp;
+    b.X += b.RealArg[0];
+    if (EveryN(StageFrame, 8)) {
+        FireRunnerShot(1, 1, 0, 255, 255, b.X, 0, RunnerWaveSpeed(1.1, 0.6, 0.4), HalfPi);
+        AdvanceRunnerWave(0.28, 0.45);
+    }
+    if (Rank == 1 && EveryN(StageFrame, 10)) FireOrangeShot(b, b.X, 0, HalfPi);
+    if (PastTopEdgeEnds(b)) b.State = 0;
+}
+
+// Runs along the top edge by RealArg[0]; every IntArg[0] stage frames an alternating shot
+// downward on the shared speed wave, every IntArg[2] an orange shot.
+void BulletPattern077(int index) {
+    Bullet* bp = BulletAt(index);
+    if (!bp) return;
+    Bullet& b = *bp;
+    b.X += b.RealArg[0];
+    if (EveryN(StageFrame, b.IntArg[0])) {
+        FireAlternatingShot(b, b.X, 0, RunnerWaveSpeed(1.18, 0.7, 0.45), HalfPi);
+        AdvanceRunnerWave(0.28, 0.57);
+    }
+    if (EveryN(StageFrame, b.IntArg[2])) FireOrangeShot(b, b.X, 0, HalfPi);
+    if (PastTopEdgeEnds(b)) b.State = 0;
+}
+
+// Runs along edge IntArg[3] (0 top, 1 right, 2 bottom, any other left; clockwise), firing
+// alternating shots inward on the shared speed wave and orange shots, each on its edge's
+// stage-clock period; freed past the end of its edge.
+void BulletPattern078(int index) {
+    Bullet* bp = BulletAt(index);
+    if (!bp) return;
+    Bullet& b = *bp;
+    const RunnerEdge& edge = RunnerEdges[b.IntArg[3] >= 0 && b.IntArg[3] <= 2 ? b.IntArg[3] : 3];
+    b.X += edge.dx;
+    b.Y += edge.dy;
+    double x = edge.fromX ? b.X : edge.fixed;
+    double y = edge.fromX ? edge.fixed : b.Y;
+    if (EveryN(StageFrame, edge.shotPeriod)) {
+        FireAlternatingShot(b, x, y, RunnerWaveSpeed(1.02, 0.55, 0.45), edge.angle);
+        AdvanceRunnerWave(0.21, 0.52);
+    }
+    if (EveryN(StageFrame, edge.orangePeriod)) FireOrangeShot(b, x, y, edge.angle);
+    double along = edge.onX ? b.X : b.Y;
+    if (edge.endsAbove ? along >= edge.end : along <= edge.end) b.State = 0;
+}
+
+// Spirals in on the point (RealArg[0], RealArg[1]) at angle RealArg[2] (turning by
+// RealArg[4]) as its radius RealArg[3] shrinks by the shared PatternArgReal[0] down to 0.
+// Once there: at Rank 2 and above, when Age % 900 is IntArg[0], a fan of PatternArgInt[0]
+// spaced PatternArgReal[1] from the point along RealArg[5] in (IntArg[1..3]); at Rank 0 it
+// vanishes at Age 800; at Rank 1 it rests.
+void BulletPattern072(int index) {
+    Bullet* bp = BulletAt(index);
+    if (!bp) return;
+    Bullet& b = *bp;
+    if (b.RealArg[3] > 0) {
+        b.X = b.RealArg[0] + b.RealArg[3] * std::cos(b.RealArg[2]);
+        b.Y = b.RealArg[1] + b.RealArg[3] * std::sin(b.RealArg[2]);
+        b.RealArg[2] += b.RealArg[4];
+        b.RealArg[3] -= PatternArgReal[0];
+        if (b.RealArg[3] < 0) b.RealArg[3] = 0;
+    }
+    if (b.RealArg[3] > 0) return;
+    if (Rank >= 2) {
+        if (EveryNAt(b.Age, 900, b.IntArg[0])) {
+            SpawnBulletFan(12, 2, b.IntArg[1], b.IntArg[2], b.IntArg[3], 0, 255, b.RealArg[0],
+                           b.RealArg[1], PatternArgInt[0], PatternArgReal[1], 1.4, b.RealArg[5], 1,
+                           0, 1, SoundBullet);
+        }
+    } else if (Rank == 0 && b.Age == 800) {
+        EraseBullet(index, 100);
+    }
 }

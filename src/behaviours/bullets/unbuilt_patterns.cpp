@@ -3,31 +3,13 @@
 #include "behaviours/bullets/bullet_patterns.h"
 
 const int UnbuiltBulletPatterns[] = {
-    68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79,
-    81, 82, 83, 84, 128, 129, 130, 131, 132, 133, 134, 135,
-    136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147,
-    148, 149, 150, 151, 157, 158, 159, 163, 164, 165, 166, 213,
-    214, 215, 216, 217, 218, 219, 220, 221, 222, 223, 224, 225,
-    226,
+    128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
+    140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151,
+    157, 158, 159, 163, 164, 165, 166, 213, 214, 215, 216, 217,
+    218, 219, 220, 221, 222, 223, 224, 225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
-void BulletPattern068(int) {}
-void BulletPattern069(int) {}
-void BulletPattern070(int) {}
-void BulletPattern071(int) {}
-void BulletPattern072(int) {}
-void BulletPattern073(int) {}
-void BulletPattern074(int) {}
-void BulletPattern075(int) {}
-void BulletPattern076(int) {}
-void BulletPattern077(int) {}
-void BulletPattern078(int) {}
-void BulletPattern079(int) {}
-void BulletPattern081(int) {}
-void BulletPattern082(int) {}
-void BulletPattern083(int) {}
-void BulletPattern084(int) {}
 void BulletPattern128(int) {}
 void BulletPattern129(int) {}
 void BulletPattern130(int) {}

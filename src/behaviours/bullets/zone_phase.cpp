@@ -1,5 +1,9 @@
-// The opening and closing every circular zone shares.
+// The opening and closing every circular zone shares, the drift toward the player, and
+// the zones that only hold or rise once open.
+#include <cmath>
+
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/player.h"
 #include "core/random.h"
 
 bool StepZonePhase(Zone& z) {
@@ -32,4 +36,13 @@ void BulletPattern208(int index) {
     if (!z || !StepZonePhase(*z)) return;
     z->Y -= 0.1;
     EaseToward(&z->Radius, z->TargetRadius, 20);
+}
+
+void DriftZoneTowardPlayer(Zone& z, double f) {
+    double dx = Player.X - z.X;
+    double dy = Player.Y - z.Y;
+    double h = std::atan2(dy, dx);
+    double d = std::sqrt(dx * dx + dy * dy);
+    z.X += std::cos(h) * d * f;
+    z.Y += std::sin(h) * d * f;
 }

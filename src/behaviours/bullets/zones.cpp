@@ -1,24 +1,12 @@
-// Circular zones that hold, drift or shrink once open.
+// Circular zones that hold, drift or shrink once open, among them the air bubbles of the
+// Stage-4 boss that follow the player or ride below her.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
-
-namespace {
-
-// Moves the zone's centre a fraction f of its distance to the player.
-void DriftTowardPlayer(Zone& z, double f) {
-    double dx = Player.X - z.X;
-    double dy = Player.Y - z.Y;
-    double h = std::atan2(dy, dx);
-    double d = std::sqrt(dx * dx + dy * dy);
-    z.X += std::cos(h) * d * f;
-    z.Y += std::sin(h) * d * f;
-}
-
-}  // namespace
 
 // Holding: keeps its size until StageFrame 200, then shrinks by 1 % a frame and is gone once
 // its radius is 1 or less.
@@ -35,6 +23,24 @@ void BulletPattern087(int index) {
 void BulletPattern106(int index) {
     Zone* z = ZoneAt(index);
     if (!z || !StepZonePhase(*z)) return;
-    DriftTowardPlayer(*z, 0.01);
+    DriftZoneTowardPlayer(*z, 0.01);
     EaseToward(&z->Radius, Zones[0].TargetRadius, 50);
+}
+
+// Follows the player, closing a hundredth of the distance a frame; its size holds.
+void BulletPattern075(int index) {
+    Zone* z = ZoneAt(index);
+    if (!z) return;
+    if (StepZonePhase(*z)) DriftZoneTowardPlayer(*z, 0.01);
+}
+
+// Rides 208 px below the boss (it stays put while there is no boss record).
+void BulletPattern082(int index) {
+    Zone* z = ZoneAt(index);
+    if (!z) return;
+    if (!StepZonePhase(*z)) return;
+    const Enemy* boss = BossEnemy();
+    if (!boss) return;
+    z->X = boss->X;
+    z->Y = boss->Y + 208;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
@@ -405,4 +406,30 @@ TEST(BulletPattern107, WaitsWhileAgeIsNegativeButIsCulledAtEveryAge) {
     EXPECT_EQ(waiting.Angle, 0);
     EXPECT_EQ(outside.State, 0);
     EXPECT_EQ(onBound.State, 1);
+}
+
+// 070 weaves with amplitude 0.5 and step 0.09 scaled by Speed / 4, and does nothing at all
+// (no move, no culling) while its Age is negative; the box with margin 40 from Age 0.
+TEST(BulletPattern070, SnakesAlongItsBaseHeadingAndWaitsUntouchedWhileDelayed) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(7, 70, 500, 100);
+    b.Speed = 3.6;
+    b.RealArg[0] = HalfPi;
+    b.RealArg[1] = 2.5;
+    b.Age = -3;
+    RunBulletFrames(3);
+    EXPECT_EQ(b.State, 1) << "far outside, but untouched while delayed";
+    EXPECT_DOUBLE_EQ(b.X, 500);
+    b.X = 100;
+    RunBulletFrames();
+    double angle = 0.5 * std::sin(HalfPi) * 3.6 / 4 + 2.5;
+    EXPECT_DOUBLE_EQ(b.Angle, angle);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], HalfPi + 0.09 * 3.6 / 4);
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(angle) * 3.6);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(angle) * 3.6);
+    b.X = 430;
+    b.RealArg[1] = 0;
+    b.RealArg[0] = 0;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0) << "433.6 is past 384 + 40";
 }

@@ -152,3 +152,26 @@ TEST(BulletPattern092, TurnsWithTheSharedAngleAboutTheCentreAndEndsPastRadius310
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
 }
+
+// 074: every bullet of the group steps along the shared heading at the shared speed, read
+// live each frame; gone at Age 420.
+TEST(BulletPattern074, TheWholeGroupStepsAlongTheSharedHeadingAndGoesAtAge420) {
+    ResetWorld();
+    PatternArgReal[0] = 0.3;
+    PatternArgReal[1] = 1.6;
+    Bullet& a = PlaceBullet(1, 74, 10, 20);
+    Bullet& b = PlaceBullet(2, 74, -50, 500);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(a.X, 10 + 1.6 * std::cos(0.3));
+    EXPECT_DOUBLE_EQ(a.Y, 20 + 1.6 * std::sin(0.3));
+    EXPECT_DOUBLE_EQ(b.X, -50 + 1.6 * std::cos(0.3));
+    EXPECT_EQ(b.State, 1) << "no culling box";
+    PatternArgReal[0] = -2.0;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(a.X, 10 + 1.6 * std::cos(0.3) + 1.6 * std::cos(-2.0));
+    a.Age = 419;
+    RunBulletFrames();
+    EXPECT_EQ(a.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(a.State, 0);
+}

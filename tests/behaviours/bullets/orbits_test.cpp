@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 #include "core/game_math.h"
@@ -213,4 +214,30 @@ TEST(BulletPattern085, MovesOnTheFirstElevenFramesOfEachSixtyWithTheKickOnTheEle
     b.Age = 0;
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
+}
+
+// 073 sits at radius RealArg[0] and offset RealArg[1] about the shared heading around the
+// boss, its picture turned to the heading; it follows the boss and never leaves by itself.
+TEST(BulletPattern073, HoldsItsPlaceInTheFigureAroundTheBoss) {
+    ResetWorld();
+    Enemies[6].State = 1;
+    Enemies[6].X = 200;
+    Enemies[6].Y = 90;
+    BossState.BossSlot = 6;
+    PatternArgReal[0] = 1.2;
+    Bullet& b = PlaceBullet(4, 73, 0, 0);
+    b.RealArg[0] = 49.4;
+    b.RealArg[1] = -0.8;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 200 + 49.4 * std::cos(0.4));
+    EXPECT_DOUBLE_EQ(b.Y, 90 + 49.4 * std::sin(0.4));
+    EXPECT_DOUBLE_EQ(b.Angle, 1.2);
+    Enemies[6].X = -300;
+    PatternArgReal[0] = 0.8;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -300 + 49.4);
+    EXPECT_EQ(b.State, 1);
+    BossState.BossSlot = 99;  // no boss record: it stays where it is
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -300 + 49.4);
 }

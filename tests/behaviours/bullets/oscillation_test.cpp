@@ -316,3 +316,23 @@ TEST(BulletPattern110, IsFreedAtTheSidesAndBottomButNeverAtTheTop) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }
+
+// 079 falls a pixel a frame on a sine of amplitude 64 about RealArg[1], its phase stepping
+// 0.0195; gone once Y reaches 456.
+TEST(BulletPattern079, FallsOnASineAboutItsColumnUntilY456) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(9, 79, 0, -8);
+    b.RealArg[0] = 1.0;
+    b.RealArg[1] = 300;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 64 * std::sin(1.0) + 300);
+    EXPECT_DOUBLE_EQ(b.Y, -7);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 1.0195);
+    RunBulletFrames(99);
+    EXPECT_NEAR(b.X, 64 * std::sin(1.0 + 99 * 0.0195) + 300, 1e-9);
+    b.Y = 454.5;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
+}

@@ -4,6 +4,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/bullets.h"
+#include "presentation/background.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -258,4 +259,27 @@ TEST(BulletPattern167, FallsAndIsGoneBelow456While169UsesADirectionBoxOf16) {
     RunBulletFrames();
     EXPECT_EQ(fall.State, 0);
     EXPECT_EQ(fly.State, 0) << "410 is beyond 384 + 16";
+}
+
+// 071 flies straight by its drift from a point a hundredth of the way from the scene centre
+// toward the field centre, so the whole flight shifts with the centre; gone outside the box
+// with margin 80.
+TEST(BulletPattern071, FliesFromAPointThatMovesWithTheSceneCentre) {
+    ResetWorld();
+    SceneCentreX = 92;
+    SceneCentreY = 324;
+    Bullet& b = PlaceBullet(4, 71, 0, 0);
+    b.RealArg[0] = -2.0;
+    b.RealArg[1] = 0.75;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 92 + 100 * 0.01);
+    EXPECT_DOUBLE_EQ(b.Y, 324 - 100 * 0.01);
+    b.Age = 40;
+    SceneCentreX = 192;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 40 * -2.0 + 192);
+    EXPECT_DOUBLE_EQ(b.Y, 40 * 0.75 + 324 - 1);
+    b.Age = 137;  // x = -274 + 192 = -82: outside the margin of 80
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 0);
 }

@@ -183,3 +183,28 @@ TEST(BulletPattern114, LiesStillUntilAge120ThenMovesByItsStep) {
     EXPECT_EQ(c.X, -20);
     EXPECT_EQ(c.State, 1) << "exactly on the bound";
 }
+
+// 081 with IntArg 120 and 180: still to Age 119, at Age 150 half a step, full steps from 180;
+// only from Age 180 is it tested against the box with margin 8.
+TEST(BulletPattern081, WaitsRampsUpAndIsCulledOnlyOnceAtFullSpeed) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 81, -100, 100, 0.9, 1.2);
+    b.IntArg[0] = 120;
+    b.IntArg[1] = 180;
+    RunBulletFrames(120);
+    EXPECT_DOUBLE_EQ(b.X, -100);
+    EXPECT_EQ(b.State, 1) << "far outside, but not tested while waiting";
+    b.Age = 150;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -100 + 0.45);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + 0.6);
+    EXPECT_EQ(b.State, 1);
+    b.Age = 180;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -100 + 0.45 + 0.9);
+    EXPECT_EQ(b.State, 0);
+    Bullet& edge = PlaceBullet(4, 81, -9, 100, 1, 0);
+    edge.Age = 500;
+    RunBulletFrames();
+    EXPECT_EQ(edge.State, 1) << "x -8 exactly is on the bound";
+}

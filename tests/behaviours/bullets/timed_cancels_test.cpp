@@ -2,6 +2,8 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/bullets.h"
+#include "core/game_state.h"
+#include "presentation/background.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -83,4 +85,84 @@ TEST(BulletPattern101, StandsAndIsCancelledAtAge80) {
     EXPECT_EQ(b.X, 100);
     RunBulletFrames();
     EXPECT_EQ(b.State, 3);
+}
+
+namespace {
+
+void StartWithCentre(double cx, double cy) {
+    StartAtRank(0, 192, 400);
+    SceneCentreX = cx;
+    SceneCentreY = cy;
+}
+
+}  // namespace
+
+// With IntArg[0] = 30 it steps by its own step for Ages 0..29, and from Age 30 rides the
+// scene centre at the offset it had after its Age-29 step.
+TEST(BulletPattern068, GlidesByItsStepThenRidesTheSceneCentreAtTheOffsetItReached) {
+    StartWithCentre(200, 230);
+    Bullet& b = PlaceBullet(5, 68, 10, 20);
+    b.IntArg[0] = 30;
+    b.IntArg[1] = 99999;
+    b.RealArg[0] = 1.5;
+    b.RealArg[1] = -2;
+    RunBulletFrames(29);
+    EXPECT_DOUBLE_EQ(b.X, 10 + 29 * 1.5);
+    EXPECT_DOUBLE_EQ(b.Y, 20 - 29 * 2.0);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 1.5) << "still a step before Age 29";
+    RunBulletFrames();  // Age 29: the last step, then the step becomes an offset
+    double x = 10 + 30 * 1.5, y = 20 - 30 * 2.0;
+    EXPECT_DOUBLE_EQ(b.X, x);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], x - 200);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], y - 230);
+    SceneCentreX = 150;
+    SceneCentreY = 260;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 150 + x - 200);
+    EXPECT_DOUBLE_EQ(b.Y, 260 + y - 230);
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern068, WithNoGlideRidesFromItsFirstCallAtItsCreatorsOffset) {
+    StartWithCentre(100, 100);
+    Bullet& b = PlaceBullet(5, 68, 0, 0);
+    b.IntArg[1] = -1;
+    b.RealArg[0] = 7;
+    b.RealArg[1] = -3;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 107);
+    EXPECT_DOUBLE_EQ(b.Y, 97);
+}
+
+// The first call notes the offset without moving; later calls ride the moving centre.
+TEST(BulletPattern069, NotesItsOffsetInItsFirstCallThenRidesTheSceneCentre) {
+    StartWithCentre(192, 224);
+    Bullet& b = PlaceBullet(5, 69, 250, 100);
+    b.IntArg[1] = -1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 250);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 58);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], -124);
+    SceneCentreX = 150;
+    SceneCentreY = 300;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 208);
+    EXPECT_DOUBLE_EQ(b.Y, 176);
+}
+
+// Both are cancelled (with the vanish animation, cancel-proof or not) in the call where
+// StageFrame equals their IntArg[1], and not in any other.
+TEST(SceneRidingBullets, AreCancelledWhenStageFrameReachesTheirCancelFrame) {
+    for (int pattern : {68, 69}) {
+        for (int frame : {2359, 2360, 2361}) {
+            StartWithCentre(192, 224);
+            StageFrame = frame;
+            Bullet& b = PlaceBullet(5, pattern, 50, 50);
+            b.IntArg[0] = 180;
+            b.IntArg[1] = 2360;
+            b.CancelProof = 1;
+            RunBulletFrames();
+            EXPECT_EQ(b.State, frame == 2360 ? 3 : 1) << pattern << " at " << frame;
+        }
+    }
 }

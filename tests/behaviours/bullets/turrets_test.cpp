@@ -213,3 +213,199 @@ TEST(BulletPattern064, ARingCountOfZeroFiresNothingAndDividesByNothing) {
     EXPECT_TRUE(Shots().empty());
     EXPECT_EQ(RandomIndex, 1);
 }
+
+// ---- 076, 077 and 078: the edge runners -----------------------------------------------------
+
+namespace {
+
+constexpr int Runner = Turret;  // an emitter in group 3, left out of Shots()
+
+// A single shot of a runner: the speed-change motion (pattern 4 + quadrant), appearing.
+void ExpectRunnerShot(int slot, int kind, int red, int green, int blue, double x, double y,
+                      double speed, double angle) {
+    std::vector<int> one = {slot};
+    ExpectFanAt(one, 0, {kind, 0, red, green, blue, 0, 255, 1, 0, speed, angle, true, 1, x, y});
+}
+
+}  // namespace
+
+// 076 fires a cyan bullet down on the shared wave every 8 stage frames and, at Rank 1 only,
+// an orange shot every 10 (its speed RealArg[1] grows by 0.037 a shot).
+TEST(BulletPattern076, FiresOnTheStageClockWithTheOrangeShotOnlyAtRank1) {
+    struct Case {
+        int rank, frame;
+        bool wave, orange;
+    } cases[] = {{1, 40, true, true}, {0, 40, true, false}, {2, 40, true, false},
+                 {1, 48, true, false}, {1, 50, false, true}, {1, 41, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rank << " " << c.frame);
+        Start(c.rank);
+        StageFrame = c.frame;
+        PatternArgReal[2] = 0.5;
+        PatternArgReal[3] = 1.5;
+        Bullet& b = PlaceBullet(Runner, 76, 100, -30);
+        b.RealArg[0] = 1.9;
+        b.RealArg[1] = 0.2;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 101.9);
+        std::vector<int> shots = Shots();
+        ASSERT_EQ(shots.size(), static_cast<size_t>(c.wave + c.orange));
+        size_t k = 0;
+        if (c.wave) {
+            EXPECT_LT(shots[k], 1000);
+            ExpectRunnerShot(shots[k++], 1, 0, 255, 255, 101.9, 0,
+                             1.1 + 0.6 * std::sin(0.5) + 0.4 * std::sin(1.5), HalfPi);
+        }
+        EXPECT_DOUBLE_EQ(PatternArgReal[2], c.wave ? 0.78 : 0.5);
+        EXPECT_DOUBLE_EQ(PatternArgReal[3], c.wave ? 1.95 : 1.5);
+        if (c.orange) {
+            EXPECT_GE(shots[k], 2000);
+            ExpectRunnerShot(shots[k], 4, 255, 190, 64, 101.9, 0, 0.2, HalfPi);
+        }
+        EXPECT_DOUBLE_EQ(b.RealArg[1], c.orange ? 0.237 : 0.2);
+    }
+}
+
+// 077 alternates cyan and teal shots by its own count every IntArg[0] stage frames, with an
+// orange shot every IntArg[2] at every Rank; an interval of 0 fires nothing.
+TEST(BulletPattern077, AlternatesItsShotsAndFiresOrangeAtEveryRank) {
+    Start(0);
+    StageFrame = 24;
+    Bullet& b = PlaceBullet(Runner, 77, 300, -30);
+    b.RealArg[0] = -2.35;
+    b.RealArg[1] = 0.2;
+    b.IntArg[0] = 6;
+    b.IntArg[1] = 1;
+    b.IntArg[2] = 8;
+    RunBulletFrames();
+    std::vector<int> shots = Shots();
+    ASSERT_EQ(shots.size(), 2u);
+    EXPECT_GE(shots[0], 1000);
+    ExpectRunnerShot(shots[0], 0, 0, 230, 230, 297.65, 0, 1.18, HalfPi);
+    ExpectRunnerShot(shots[1], 4, 255, 190, 64, 297.65, 0, 0.2, HalfPi);
+    EXPECT_EQ(b.IntArg[1], 2);
+    EXPECT_DOUBLE_EQ(PatternArgReal[2], 0.28);
+    EXPECT_DOUBLE_EQ(PatternArgReal[3], 0.57);
+    StageFrame = 30;
+    RunBulletFrames();
+    shots = Shots();
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_LT(shots[0], 1000) << "an even count fires the cyan shot";
+    b.IntArg[0] = 0;
+    b.IntArg[2] = 0;
+    StageFrame = 0;
+    RunBulletFrames();
+    EXPECT_EQ(Shots().size(), 3u);
+}
+
+// 078 runs clockwise along its edge and fires inward from the edge's line; every edge fires
+// both shots at stage frame 840 (a multiple of 5, 6, 7 and 8).
+TEST(BulletPattern078, RunsAlongItsEdgeAndFiresInward) {
+    struct Case {
+        int edge;
+        double x, y;          // start
+        double nx, ny;        // after one move
+        double fromX, fromY;  // where the shots leave
+        double angle;
+    } cases[] = {
+        {0, 100, -20, 102.2, -20, 102.2, 0, HalfPi},
+        {1, 404, 100, 404, 102.7, 384, 102.7, Pi},
+        {2, 300, 478, 297.8, 478, 297.8, 448, -HalfPi},
+        {3, -20, 300, -20, 297.3, 0, 297.3, 0},
+        {7, -20, 300, -20, 297.3, 0, 297.3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Start(3);
+        StageFrame = 840;
+        Bullet& b = PlaceBullet(Runner, 78, c.x, c.y);
+        b.RealArg[1] = 0.5;
+        b.IntArg[3] = c.edge;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, c.nx);
+        EXPECT_DOUBLE_EQ(b.Y, c.ny);
+        std::vector<int> shots = Shots();
+        ASSERT_EQ(shots.size(), 2u);
+        ExpectRunnerShot(shots[0], 1, 0, 255, 255, c.fromX, c.fromY, 1.02, c.angle);
+        ExpectRunnerShot(shots[1], 4, 255, 190, 64, c.fromX, c.fromY, 0.5, c.angle);
+        EXPECT_DOUBLE_EQ(PatternArgReal[2], 0.21);
+        EXPECT_DOUBLE_EQ(PatternArgReal[3], 0.52);
+    }
+}
+
+TEST(EdgeRunners, AreFreedPastTheEndOfTheirEdge) {
+    struct Case {
+        int pattern, edge;
+        double x, y, step;
+        bool freed;
+    } cases[] = {
+        {76, 0, 408, 0, 1, true},     {76, 0, 408, 0, 0.5, false},  {76, 0, -24, 0, -1, true},
+        {77, 0, -24, 0, -0.5, false}, {78, 0, 407, 0, 0, true},     {78, 0, 406.5, 0, 0, false},
+        {78, 1, 404, 470.5, 0, true}, {78, 1, 404, 470, 0, false},  {78, 2, -23, 478, 0, true},
+        {78, 2, -22.5, 478, 0, false}, {78, 3, -20, -22.5, 0, true}, {78, 3, -20, -22, 0, false},
+    };
+    for (const Case& c : cases) {
+        Start(0);
+        StageFrame = 1;
+        Bullet& b = PlaceBullet(Runner, c.pattern, c.x, c.y);
+        b.RealArg[0] = c.step;
+        b.IntArg[3] = c.edge;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.pattern << " edge " << c.edge << " " << c.x << "," << c.y;
+    }
+}
+
+// ---- 072: the converging orbiter --------------------------------------------------------------
+
+// It spirals in by the shared PatternArgReal[0] a frame, the radius held at 0 once it gets
+// there.
+TEST(BulletPattern072, SpiralsInOnItsPointAndStopsThere) {
+    Start(1);
+    PatternArgReal[0] = 100;
+    Bullet& b = PlaceBullet(Runner, 72, 0, 0);
+    b.RealArg[0] = 150;
+    b.RealArg[1] = 200;
+    b.RealArg[2] = 0.5;
+    b.RealArg[3] = 224;
+    b.RealArg[4] = -0.017;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 150 + 224 * std::cos(0.5));
+    EXPECT_DOUBLE_EQ(b.Y, 200 + 224 * std::sin(0.5));
+    EXPECT_DOUBLE_EQ(b.RealArg[2], 0.483);
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 124);
+    RunBulletFrames(2);
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 0);
+    EXPECT_DOUBLE_EQ(b.X, 150 + 24 * std::cos(0.466));
+    RunBulletFrames(3);
+    EXPECT_DOUBLE_EQ(b.X, 150 + 24 * std::cos(0.466)) << "it rests where its last step left it";
+}
+
+// Converged: Rank 2 and above fire a fan from the point on Age % 900 = IntArg[0]; Rank 0
+// vanishes at Age 800; Rank 1 only rests.
+TEST(BulletPattern072, OnceConvergedFiresByRank) {
+    struct Case {
+        int rank, age;
+        size_t shots;
+        int state;
+    } cases[] = {{2, 1100, 3, 1}, {3, 200, 3, 1}, {2, 1101, 0, 1}, {1, 200, 0, 1},
+                 {0, 800, 0, 3}, {0, 799, 0, 1}, {1, 800, 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rank << " " << c.age);
+        Start(c.rank);
+        PatternArgInt[0] = 3;
+        PatternArgReal[1] = TwoPi / 3;
+        Bullet& b = PlaceBullet(Runner, 72, 20, 30);
+        b.Age = c.age;
+        b.RealArg[0] = 150;
+        b.RealArg[1] = 200;
+        b.RealArg[5] = 1.0;
+        b.IntArg[0] = 200;
+        b.IntArg[1] = 255;
+        b.IntArg[3] = 7;
+        RunBulletFrames();
+        std::vector<int> shots = Shots();
+        ASSERT_EQ(shots.size(), c.shots);
+        if (c.shots) ExpectFanAt(shots, 0, {12, 2, 255, 0, 7, 0, 255, 3, TwoPi / 3, 1.4, 1.0, true, 0, 150, 200});
+        EXPECT_EQ(b.State, c.state);
+    }
+}

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/enemies.h"
 #include "core/bullets.h"
 #include "core/game_state.h"
 #include "core/player.h"
@@ -78,4 +79,109 @@ TEST(BulletPattern106, DriftsAHundredthTowardThePlayerSizedByZoneZerosTarget) {
     gauge.Radius = 1;
     RunBulletFrames();
     EXPECT_EQ(gauge.State, 0);
+}
+
+namespace {
+
+Zone& LayAirZone(int slot, int pattern, double x, double y, double radius, double target, int phase) {
+    Zone& z = Zones[slot];
+    z = Zone{};
+    z.State = 1;
+    z.Pattern = pattern;
+    z.X = x;
+    z.Y = y;
+    z.Radius = radius;
+    z.TargetRadius = target;
+    z.Phase = phase;
+    return z;
+}
+
+}  // namespace
+
+// Each air bubble opens from 800 toward its size by a twentieth of the difference a frame;
+// a player just inside its radius counts, one on the rim (distance = radius) or outside does
+// not.
+TEST(AirBubbles, OpenTowardTheirSizeAndHoldAPlayerOnlyStrictlyInside) {
+    for (int pattern : {75, 80, 82}) {
+        SCOPED_TRACE(pattern);
+        StartAtRank(0, 192, 284);
+        Enemies[0].State = 1;
+        BossState.BossSlot = 0;
+        Zone& z = LayAirZone(0, pattern, 192, 284, 800, 128, 0);
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(z.Radius, 800 - (800 - 128) / 20.0);
+        EXPECT_DOUBLE_EQ(z.X, 192) << "an opening bubble stays put";
+        // Opening toward 128: after n frames 128 + 672 (19/20)^n.
+        RunBulletFrames(99);
+        EXPECT_NEAR(z.Radius, 128 + 672 * std::pow(0.95, 100), 1e-9);
+        struct Case {
+            double dy;
+            int held;
+        } cases[] = {{z.Radius - 0.001, 1}, {z.Radius, 0}, {z.Radius + 0.001, 0}};
+        for (const Case& c : cases) {
+            Player.X = 192;
+            Player.Y = 284 + c.dy;
+            EXPECT_EQ(CountZonesHoldingPlayer(), c.held) << c.dy;
+        }
+    }
+}
+
+// Closing (Phase -1) eases toward 0 by a twentieth; the bubble is gone once its radius is 1
+// or less and then holds nobody.
+TEST(AirBubbles, CloseAwayAndThenHoldNobody) {
+    for (int pattern : {75, 80, 82}) {
+        SCOPED_TRACE(pattern);
+        StartAtRank(0, 192, 284);
+        Zone& z = LayAirZone(3, pattern, 192, 284, 64, 64, -1);
+        EXPECT_EQ(CountZonesHoldingPlayer(), 1);
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(z.Radius, 64 * 0.95);
+        // 64 x 0.95^n <= 1 first at n = 82 (ln 64 / ln (20/19) = 81.08).
+        RunBulletFrames(80);
+        EXPECT_EQ(z.State, 1);
+        RunBulletFrames();
+        EXPECT_EQ(z.State, 0);
+        EXPECT_EQ(CountZonesHoldingPlayer(), 0);
+    }
+}
+
+// Holding: 075 closes a hundredth of its distance to the player a frame, 080 stays, 082 sits
+// 208 px below the boss; none changes its size.
+TEST(AirBubbles, HoldByTheirOwnRule) {
+    StartAtRank(0, 300, 100);
+    Enemy& boss = Enemies[4];
+    boss.State = 1;
+    boss.X = 150;
+    boss.Y = 60;
+    BossState.BossSlot = 4;
+    Zone& follower = LayAirZone(0, 75, 100, 300, 48, 96, 1);
+    Zone& still = LayAirZone(1, 80, 100, 300, 48, 96, 1);
+    Zone& rider = LayAirZone(2, 82, 100, 300, 48, 96, 1);
+    RunBulletFrames();
+    EXPECT_NEAR(follower.X, 100 + 200 * 0.01, 1e-12);
+    EXPECT_NEAR(follower.Y, 300 - 200 * 0.01, 1e-12);
+    EXPECT_DOUBLE_EQ(follower.Radius, 48);
+    EXPECT_DOUBLE_EQ(still.X, 100);
+    EXPECT_DOUBLE_EQ(still.Y, 300);
+    EXPECT_DOUBLE_EQ(still.Radius, 48);
+    EXPECT_DOUBLE_EQ(rider.X, 150);
+    EXPECT_DOUBLE_EQ(rider.Y, 268);
+    EXPECT_DOUBLE_EQ(rider.Radius, 48);
+    // A player on the follower's rim after it moved is not held; one a hair inside is.
+    Player.X = follower.X + 48;
+    Player.Y = follower.Y;
+    still.State = rider.State = 0;
+    EXPECT_EQ(CountZonesHoldingPlayer(), 0);
+    Player.X -= 0.001;
+    EXPECT_EQ(CountZonesHoldingPlayer(), 1);
+}
+
+// The rider keeps its place while the boss slot names no enemy at all.
+TEST(AirBubbles, TheBossRiderStaysPutWithoutABossRecord) {
+    StartAtRank(0, 0, 0);
+    BossState.BossSlot = 80;
+    Zone& rider = LayAirZone(2, 82, 100, 300, 48, 96, 1);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(rider.X, 100);
+    EXPECT_DOUBLE_EQ(rider.Y, 300);
 }

@@ -93,6 +93,31 @@ constexpr CardNameEntry CardNames[] = {
     {64, "写符「脈打つ水の心臓」"},
     {65, "写符「ふたつの鼓動」"},
     {66, "写符「深淵の三重鼓動」"},
+    // Awashima Sora in the tunnel, as the mid-boss: rings that close on where you stood.
+    {67, "泡符「しぼむ泡の輪」"},
+    {68, "泡符「しぼむ泡の輪」"},
+    {69, "泡符「はじける泡の輪」"},
+    {70, "泡符「はじける泡の輪」"},
+    // Her first card of the fight: air vents running round the edges.
+    {71, "気符「縁をめぐる送風口」"},
+    {72, "気符「ふきだまる送風口」"},
+    {73, "気符「交わる送風口」"},
+    {74, "気符「四方を巡る送風口」"},
+    // Her second: one dance for each Rank.
+    {75, "泡符「ただよう泡の滝」"},
+    {76, "泡符「振り子の息つぎ」"},
+    {77, "泡符「くるくる転がる気泡」"},
+    {78, "泡符「吹き抜ける四つの風」"},
+    // Her third: the shelves of bubbles that burst as she passes.
+    {79, "泡符「はじける泡の棚」"},
+    {80, "泡符「のぼる泡の棚」"},
+    {81, "泡符「せりあがる泡の棚」"},
+    {82, "泡符「泡の棚と置き土産」"},
+    // Her last: the ring of air bubbles.
+    {83, "空符「めぐる泡の環」"},
+    {84, "空符「最後のひと呼吸」"},
+    {85, "空符「最後のひと呼吸」"},
+    {86, "空符「最後のひと呼吸」"},
     // Himuro Rikka in the ice lattice, one card a phase for each character (Nagi, Sumi, Fuu):
     // her opening cards,
     {125, "氷符「結晶格子の朝」"},

@@ -24,6 +24,7 @@
 
 #include "core/assets.h"
 #include "core/bullets.h"
+#include "core/player.h"
 #include "core/frame.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -64,6 +65,27 @@ HeldKeys ShootAndSweep(int frame) {
     return keys;
 }
 
+// As ShootAndSweep, but in Stage 4's bubble fight (its interludes and cards) the player
+// flies to the largest bubble that is not closing and stays in it, as the fight asks: the
+// interludes wait for the player to be inside a bubble.
+HeldKeys ShootSweepAndBreathe(int frame) {
+    bool bubbleFight = Stage == 4 && StagePart == 3 && BossPhase >= 2 && BossPhase <= 11;
+    if (!bubbleFight || ConversationLine != 0) return ShootAndSweep(frame);
+    const Zone* best = nullptr;
+    for (const Zone& z : Zones) {
+        if (z.State != 1 || z.Phase == -1) continue;
+        if (!best || z.Radius > best->Radius) best = &z;
+    }
+    HeldKeys keys;
+    keys.shot = true;
+    if (!best) return keys;
+    keys.left = best->X < Player.X - 4;
+    keys.right = best->X > Player.X + 4;
+    keys.up = best->Y < Player.Y - 4;
+    keys.down = best->Y > Player.Y + 4;
+    return keys;
+}
+
 // ---- the stages ----------------------------------------------------------------------
 
 struct StageRun {
@@ -86,6 +108,7 @@ const StageRun StageRuns[] = {
     {1, 3, 1, ShootAndSweep, 30000},
     {2, 3, 1, ShootAndSweep, 40000},
     {3, 3, 1, ShootAndSweep, 40000},
+    {4, 3, 1, ShootSweepAndBreathe, 50000},
     // Stage 5's road, to the start of the mid-bosses (the sweeping player never steps into
     // the keeper's closing circle, so the run stops there).
     {5, 3, 1, ShootAndSweep, 12000, 0, 0, 0, 1},

@@ -4,7 +4,6 @@
 #include "scripts/omniverse.h"
 #include "scripts/scripts.h"
 
-
 // Opponents 6 and 7 of the Omniverse challenge: each card begins with its number, time and
 // (survival) hit points and has no attack yet, so it ends when its time runs out.
 void RunOmniverseOpponent6Card(Enemy*) {

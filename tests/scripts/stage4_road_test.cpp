@@ -211,3 +211,17 @@ TEST_F(Stage4RoadTest, RoadBTrefoilsAndClosersAroundTheMovingCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ranks 4 and 5 never play Stage 4; there the stars' period is 0: they take no firing phase
+// from it (nothing divides by zero) and the stagger counter still runs on.
+TEST_F(Stage4RoadTest, StarsAtAnUnplayedRankTakeNoPhaseFromAPeriodOfZero) {
+    Rank = 4;
+    std::vector<Enemy*> star = CallAt(Stage4RoadA, 4500);
+    ASSERT_EQ(star.size(), 5u);
+    for (Enemy* e : star) EXPECT_EQ(e->IntArg[1], 0);
+    EXPECT_EQ(PatternArgInt[0], 55);
+}
+
+}  // namespace

@@ -171,3 +171,19 @@ TEST(EnemyPattern089, HoldsFireOffTheFieldAndOffItsPeriod) {
         EXPECT_EQ(UsedBulletSlots().empty(), !c.fires) << c.bearing << " " << c.radius << " " << c.age;
     }
 }
+
+namespace {
+
+// Stage 4 is never played at Ranks 4 and 5: 088's ring count is 0 there, so it fires nothing
+// (after its draw) and divides by nothing.
+TEST(EnemyPattern088, FiresNothingAtRanksFourAndFive) {
+    for (int rank : {4, 5}) {
+        Start(rank);
+        PatternArgInt[2] = 40;
+        PlaceEnemy(0, 88, 100, 100);
+        RunEnemyFrames();
+        EXPECT_TRUE(UsedBulletSlots().empty()) << rank;
+    }
+}
+
+}  // namespace

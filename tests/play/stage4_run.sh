@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Stage 4 played as a person would, under the virtual display, in three short practice runs
+# at Normal with the Matchless option on, each started by build/stage-part-launcher at a
+# part of the stage as the part before would hand over, so the run never plays minutes of
+# road to reach the boss: the first road section (a road wave in the tunnel, the gate
+# guardians' bullets gliding to where the player was), the mid-boss (her spray from the
+# drifting centre), and the boss, through her talk and first ordinary attack (shot at) and
+# the first air-bubble interlude (the player waits where the bubble closes in) into her first
+# card, fought inside the bubble. Screenshots go to build/screens/ and the script stops as
+# soon as the last is taken.
+#
+# Usage: stage4_run.sh <game binary> <build dir>   (the launcher beside it is what is run)
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+play_setup "$@"
+game="$build/stage-part-launcher"
+[ -x "$game" ] || fail "no stage-part launcher at $game"
+write_progress 1
+
+# The boss's health bar across the top of the field, 320 pixels at full health.
+bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
+boss_attacking() { [ "$(bar_length "$1")" -ge 20 ]; }
+bar_full() { [ "$(bar_length "$1")" -ge 280 ]; }
+bar_gone() { [ "$(bar_length "$1")" -lt 20 ]; }
+
+# One run from a part: the game started there, then closed with its window.
+next_run() {
+  [ -n "$game_pid" ] && close_game
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=""
+  fi
+  start_game 4 "$1" 1
+  wait_for 30 "the practice run" in_play
+}
+
+start=$(date +%s)
+
+# The first road section: the gate guardians glide out and fire.
+next_run 0
+xdotool keydown z
+sleep 7
+road="$screens/stage4-road-wave.png"
+shoot "$road"
+xdotool keyup z
+
+# The mid-boss: her talk skipped, then her spray from the centre.
+next_run 1
+xdotool keydown Control_L keydown z
+wait_for 40 "the mid-boss's attack" bar_full
+sleep 4
+midboss="$screens/stage4-mid-boss.png"
+shoot "$midboss"
+xdotool keyup z keyup Control_L
+
+# The boss: her talk skipped, her first ordinary attack shot at from below her; when its bar
+# is gone the interlude lays the bubble about the player's starting place, and the card
+# starts once it has closed in.
+next_run 3
+xdotool keydown Control_L keydown z
+wait_for 40 "the boss's first attack" bar_full
+wait_for 60 "the end of the first attack" bar_gone
+xdotool keyup z keydown Up
+sleep 0.3  # up toward the bubble's centre, 116 px above the starting place
+xdotool keyup Up
+wait_for 30 "the first card after the bubble closed in" bar_full
+sleep 3
+bubbles="$screens/stage4-bubble-fight.png"
+shoot "$bubbles"
+xdotool keyup Control_L
+close_game
+
+for shot in "$road" "$midboss" "$bubbles"; do not_blank "$shot"; done
+boss_attacking "$midboss" || fail "the mid-boss screenshot shows no attack"
+boss_attacking "$bubbles" || fail "the bubble-fight screenshot shows no attack"
+echo "stage4_run: screenshots in $screens after $(($(date +%s) - start)) s: $(basename "$road") $(basename "$midboss") $(basename "$bubbles")"

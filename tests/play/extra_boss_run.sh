@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The Extra boss played as a person would, under the virtual display. The road before it
+# takes minutes, so the game is started through build/extra-boss-launcher, which loads
+# everything as the game does and puts an Extra run straight into the boss's fight:
+#   - Sumi (character 1) at the board card's phase: the board is set up, the card begins,
+#     the boss leaves and rows of black discs scroll down; a screenshot of the board;
+#   - Nagi (character 0) at the phase before the scene: the boss leaves, the scene brings the
+#     three figures and the two companions, each line read by a press of Shot; a screenshot
+#     of the scene with the companions' portraits beside the player's.
+# Matchless is on; the player only stands (board) or reads (scene). Screenshots go to
+# build/screens/ (extra-board-card.png, extra-scene.png).
+#
+# Usage: extra_boss_run.sh <game binary> <build dir>   (the launcher beside it is what is run)
+set -euo pipefail
+
+source "$(dirname "$0")/lib.sh"
+play_setup "$@"
+game="$build/extra-boss-launcher"
+[ -x "$game" ] || fail "no Extra boss launcher at $game"
+write_progress 1
+
+# The boss's health bar across the top of the field, 320 pixels at full health.
+bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
+card_running() { [ "$(bar_length "$1")" -ge 20 ]; }
+# The board's white grid over the whole field: its vertical lines at x = 80, 128, ... 416.
+grid_drawn() { [ "$(count_colour "$1" 1x400+128+40 15% 'rgb(208,210,223)')" -ge 200 ]; }
+board_card() { card_running "$1" && grid_drawn "$1"; }
+# The white shadow of the text rows in the talk box.
+rows_written() { [ "$(count_colour "$1" 520x80+57+374 12% white)" -ge 30 ]; }
+
+start_game 1 11
+wait_for 60 "the board card" board_card
+sleep 6  # the boss leaves the field and the first rows of discs come down
+shoot "$probe"
+board_card "$probe" || fail "the board card is gone from the screen"
+cp "$probe" "$screens/extra-board-card.png"
+alive
+play_cleanup
+trap play_cleanup EXIT
+work=$(mktemp -d)
+ln -s "$build/run/dat" "$work/dat"
+ln -s "$build/run/bgm" "$work/bgm"
+probe="$work/probe.png"
+write_progress 1
+
+start_game 0 21
+# The boss leaves and the scene starts about two seconds in; every line waits for Shot but
+# the held ones, which go on by themselves.
+sleep 3
+for _ in $(seq 15); do tap z; done  # to the boss's reply to the player (line 15)
+sleep 8                              # the companions call and fly up (lines 16 and 17)
+for _ in 1 2; do tap z; done         # their portraits come on (lines 18 to 21)
+wait_for 30 "a line of the scene" rows_written
+cp "$probe" "$screens/extra-scene.png"
+
+not_blank "$screens/extra-board-card.png"
+not_blank "$screens/extra-scene.png"
+alive
+echo "$play_name: screenshots in $screens: extra-board-card.png extra-scene.png"

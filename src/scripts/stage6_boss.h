@@ -89,6 +89,22 @@ void RunExtraCleanUp(Enemy* boss);          // phase 23
 void RunExtraClosingTalk(Enemy* boss);      // phase 24
 void RunExtraReturnToTitle(Enemy* boss);    // phase 25
 
+// ---- the survival cards (phases 16 and 17), the interlude after them, and phase 20 ----
+
+// The boss parked far off the field (Pattern 0, X = Y = 90000): she can neither be hit nor
+// collide.
+void HideExtraBoss(Enemy* boss);
+void RunExtraPortalCard(Enemy* boss, const ExtraCard& card);        // card 143
+void RunExtraRingCard(Enemy* boss, const ExtraCard& card);          // card 144
+void RunExtraCurtainCard(Enemy* boss, const ExtraCard& card);       // card 145
+void RunExtraTwistedRingsCard(Enemy* boss, const ExtraCard& card);  // card 146
+void RunExtraWheelCard(Enemy* boss, const ExtraCard& card);         // card 147
+void RunExtraSweepCard(Enemy* boss, const ExtraCard& card);         // card 148
+void RunExtraReturnInterlude(Enemy* boss);                          // phase 18
+void RunExtraNodeRingCard(Enemy* boss, const ExtraCard& card);      // card 149
+void RunExtraCrossingCard(Enemy* boss, const ExtraCard& card);      // card 150
+void RunExtraWheelTrailCard(Enemy* boss, const ExtraCard& card);    // card 151
+
 // ---- the board of card 138 --------------------------------------------------------------
 
 constexpr int BoardColumns = 8;

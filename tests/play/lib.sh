@@ -152,7 +152,16 @@ sweep() {
   xdotool keyup Right keyup z
 }
 
-shoot() { import -window "$window" "$1"; }
+# A screenshot of the game's window. On a busy machine the X server now and then leaves
+# import waiting for ever, so each try is cut off after 20 s and tried again, twice at most.
+shoot() {
+  local try
+  for try in 1 2 3; do
+    timeout 20 import -window "$window" "$1" && return 0
+    echo "screenshot $1 failed or hung (try $try of 3)" >&2
+  done
+  fail "could not take the screenshot $1"
+}
 
 # Pixels of one colour (give or take the anti-aliasing) in a part of a screenshot.
 count_colour() {

@@ -50,9 +50,11 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     // Episodes from a fresh start on the title with every mode unlocked, each with the cursor
     // on the next item, so every item is confirmed at least once, and the practice list's on
     // the next stage; an episode ends when the title's last item quits. The dice rarely keep
-    // the practice list on Stage 1, so the last episode goes there by Shot taps alone (Practice
-    // Start, Normal, the first character and weapon, the list's second row) before they roll.
-    constexpr int Episodes = 41, StageOneEpisode = Episodes - 1;
+    // the practice list on Stages 1 and 4, so the last two episodes go there by Shot taps
+    // alone (Practice Start, Normal, the first character and weapon, the list's row for the
+    // stage) before they roll.
+    constexpr int TappedStages[] = {1, 4};
+    constexpr int DiceEpisodes = 40, Episodes = DiceEpisodes + static_cast<int>(std::size(TappedStages));
     for (int episode = 0; episode < Episodes; ++episode) {
         SetUp();
         for (auto& rank : ClearFlags)
@@ -63,15 +65,16 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
         TitleCursor = episode % 8;
         StageCursor = episode % 6;
         Pass();  // every key up, so the Shot below is a new press
-        if (episode == StageOneEpisode) {
+        if (episode >= DiceEpisodes) {
+            const int stage = TappedStages[episode - DiceEpisodes];
             TitleCursor = 3;  // Practice Start
-            StageCursor = 1;
+            StageCursor = stage;
             for (int tap = 0; tap < 400 && GameState != 100; ++tap) {
                 Pass({Shot});
                 Pass();
             }
             ASSERT_EQ(GameState, 100);
-            ASSERT_EQ(Stage, 1);
+            ASSERT_EQ(Stage, stage);
         }
         int held = Shot, passesLeft = 2;
         for (int pass = 0; pass < 3000; ++pass) {
@@ -110,11 +113,12 @@ TEST_F(RandomKeysTest, NoOrderOfKeysLeavesTheGameStatesOrQuitsOutsideTheTitle) {
     }
     // The dice reached play and every screen that leads to it.
     for (int state : {10, 11, 12, 13, 17, 99, 100}) EXPECT_TRUE(seen[state]) << state;
-    // Stages 0 to 3 were played, and the Ranks of the Extra stage and the Omniverse battle too.
+    // Stages 0 to 5 were played, and the Ranks of the Extra stage and the Omniverse battle too.
     EXPECT_TRUE(stagePlayed[0]);
     EXPECT_TRUE(stagePlayed[1]);
     EXPECT_TRUE(stagePlayed[2]);
     EXPECT_TRUE(stagePlayed[3]);
+    EXPECT_TRUE(stagePlayed[4]);
     EXPECT_TRUE(stagePlayed[5]);
     EXPECT_TRUE(rankPlayed[4]);
     EXPECT_TRUE(rankPlayed[5]);

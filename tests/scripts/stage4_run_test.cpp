@@ -17,6 +17,7 @@
 #include "core/player.h"
 #include "frontend/conversation.h"
 #include "presentation/background.h"
+#include "support/stage_guides.h"
 #include "support/stage_run.h"
 #include "support/temp_dir.h"
 
@@ -34,33 +35,6 @@ const Enemy* FindRoadTarget() {
         if (const Enemy* e = FindLiveEnemy(pattern)) return e;
     }
     return nullptr;
-}
-
-// The largest open or holding bubble (not one closing away), or none.
-const Zone* LargestBubble() {
-    const Zone* best = nullptr;
-    for (const Zone& z : Zones) {
-        if (z.State != 1 || z.Phase == -1) continue;
-        if (!best || z.Radius > best->Radius) best = &z;
-    }
-    return best;
-}
-
-// Before the next pass: StageFrame is the frame its script call will see.
-void KeepToTheAir() {
-    if (Stage != 4 || StagePart != 3 || BossPhase < 2 || BossPhase > 11) return;
-    if (BossPhase == 2 && StageFrame < 430) {
-        Player.X = 20;
-        Player.Y = 440;
-        return;
-    }
-    const Zone* z = LargestBubble();
-    if (!z) return;
-    double reach = z->Radius * 0.6;
-    const Enemy* boss = BossEnemy();
-    double x = boss ? std::clamp(boss->X, z->X - reach, z->X + reach) : z->X;
-    Player.X = x;
-    Player.Y = z->Y;
 }
 
 struct Warning {
@@ -81,7 +55,7 @@ protected:
         o.maxPasses = MaxPasses;
         o.roadTarget = FindRoadTarget;
         o.onPass = [watch, talking = false](const StagePass& p) mutable {
-            KeepToTheAir();
+            testsupport::KeepToTheAir();
             if (!watch) return;
             bool warning = ConversationLine != 0 && Conversation.Id >= 20 && Conversation.Id <= 23;
             if (warning && !talking) watch->warnings.push_back({p.phase, p.seen, Conversation.Id});

@@ -14,6 +14,7 @@
 #include "core/loop/main_loop.h"
 #include "frontend/ending.h"
 #include "presentation/background.h"
+#include "support/stage_guides.h"
 #include "support/stage_run.h"
 #include "support/temp_dir.h"
 
@@ -36,13 +37,7 @@ protected:
         o.roadTarget = FindGuard;
         // The closing circles wait for the player inside them: the scripted player steps
         // into zone 0 while one closes.
-        o.onPass = [](const testsupport::StagePass&) {
-            bool closing = (StagePart == 1 && BossPhase == 4) || (StagePart == 3 && BossPhase == 10);
-            if (closing && Zones[0].State == 1) {
-                Player.X = Zones[0].X;
-                Player.Y = Zones[0].Y;
-            }
-        };
+        o.onPass = [](const testsupport::StagePass&) { testsupport::StepIntoClosingCircle(); };
         return o;
     }
 };
@@ -112,13 +107,7 @@ protected:
         o.stage = 5;
         o.maxPasses = MaxPasses;
         o.roadTarget = FindGuard;
-        o.onPass = [](const testsupport::StagePass&) {
-            bool closing = (StagePart == 1 && BossPhase == 4) || (StagePart == 3 && BossPhase == 10);
-            if (closing && Zones[0].State == 1) {
-                Player.X = Zones[0].X;
-                Player.Y = Zones[0].Y;
-            }
-        };
+        o.onPass = [](const testsupport::StagePass&) { testsupport::StepIntoClosingCircle(); };
         return o;
     }
 };

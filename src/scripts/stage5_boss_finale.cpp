@@ -159,8 +159,9 @@ void RunCubeCard(Enemy* boss, int t) {
         StartCube();
         EndCastingPose(boss);
     }
-    if (t >= 200) TurnCube();
+    // The edges are laid with the size as frame 200 eased it, before this frame eases it again.
     if (t == 201) LayCubeEdges();
+    if (t >= 200) TurnCube();
 }
 
 // ---- phase 9, character 2: the growing weed ----

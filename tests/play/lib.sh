@@ -10,6 +10,11 @@ play_name=$(basename "$0" .sh)
 
 fail() {
   echo "$play_name: $*" >&2
+  # The last screenshot taken, to see what the screen showed when the run gave up.
+  if [ -n "${probe:-}" ] && [ -f "$probe" ] && [ -n "${screens:-}" ]; then
+    cp "$probe" "$screens/$play_name-failed.png" 2>/dev/null &&
+      echo "$play_name: the last screenshot is $screens/$play_name-failed.png" >&2
+  fi
   exit 1
 }
 
@@ -190,6 +195,23 @@ wait_for() {
     [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what"
     sleep 0.5
   done
+}
+
+# A key tapped until the test on the screen passes, up to three times with 10 s of waiting
+# after each: on a busy machine a menu that is still opening may not take the first press.
+tap_until() {
+  local key=$1 what=$2 test=$3 try end
+  for try in 1 2 3; do
+    tap "$key"
+    end=$(($(date +%s) + 10))
+    while [ "$(date +%s)" -lt "$end" ]; do
+      alive
+      shoot "$probe"
+      "$test" "$probe" && return 0
+      sleep 0.5
+    done
+  done
+  fail "pressed $key three times and waited 10 s after each for $what"
 }
 
 # The window closed as a player closes it, then the game's exit code, which must be 0.

@@ -32,8 +32,7 @@ tap z
 wait_for 20 "the rank screen" normal_centred
 tap z
 wait_for 20 "the selection screen" character_named
-tap z
-wait_for 10 "the weapon list" weapon_list_shown
+tap_until z "the weapon list" weapon_list_shown
 cp "$probe" "$screens/selection.png"
 tap z
 wait_for 30 "Stage 0" in_play

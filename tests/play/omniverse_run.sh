@@ -36,8 +36,7 @@ tap z
 sleep 2  # the Omniverse's one rank picture
 tap z
 wait_for 30 "the selection screen" character_named
-tap z
-wait_for 10 "the weapon list" weapon_list_shown
+tap_until z "the weapon list" weapon_list_shown
 tap z
 sleep 2  # the opponent list
 tap Down

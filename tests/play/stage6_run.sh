@@ -33,8 +33,7 @@ tap z
 sleep 2  # the Extra's one rank picture
 tap z
 wait_for 30 "the selection screen" character_named
-tap z
-wait_for 10 "the weapon list" weapon_list_shown
+tap_until z "the weapon list" weapon_list_shown
 tap z
 wait_for 30 "the Extra run" in_play
 

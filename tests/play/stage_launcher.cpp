@@ -12,9 +12,12 @@
 //
 // With --practice it starts straight into a practice run of the given stage, Rank, character
 // and weapon, as the practice list leaves the game when the player picks that row, instead of
-// on the title.
+// on the title. With --part after it the run starts at that part of the stage, set as the part
+// before hands over (the next call of the part's script sees frame 1), so a script reaches a
+// late boss without carrying on through the parts before it.
 //
-// Usage: stage-launcher [--practice <stage> <rank> <character> <weapon>] <part>:<attack>...
+// Usage: stage-launcher [--practice <stage> <rank> <character> <weapon> [--part <part>]]
+//                       <part>:<attack>...
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -98,6 +101,7 @@ int CarryOnTo(const Stop& s, long& frames) {
 int main(int argc, char** argv) {
     int practice[4] = {-1, 0, 0, 0};  // stage, Rank, character, weapon
     int first = 1;
+    int startPart = 0;
     if (argc > 1 && std::strcmp(argv[1], "--practice") == 0) {
         if (argc < 6 || std::sscanf(argv[2], "%d", &practice[0]) != 1 ||
             std::sscanf(argv[3], "%d", &practice[1]) != 1 ||
@@ -109,6 +113,13 @@ int main(int argc, char** argv) {
             return 2;
         }
         first = 6;
+        if (argc > 7 && std::strcmp(argv[6], "--part") == 0) {
+            if (std::sscanf(argv[7], "%d", &startPart) != 1 || !InRange(startPart, 4)) {
+                std::fprintf(stderr, "stage-launcher: --part <part 0..3>, please\n");
+                return 2;
+            }
+            first = 8;
+        }
     }
     std::vector<Stop> stops;
     for (int i = first; i < argc; ++i) {
@@ -144,7 +155,16 @@ int main(int argc, char** argv) {
         GameState = 99;
     }
     size_t next = 0;
+    bool partSet = startPart == 0;
     while (running && RunPass() == 0) {
+        // The start menu's last pass has set the run up at part 0; the part asked for takes
+        // over before any frame of play.
+        if (!partSet && GameState == 100) {
+            StagePart = startPart;
+            BossPhase = 0;
+            StageFrame = 0;
+            partSet = true;
+        }
         FollowPart();
         if (!SkipRequested || GameState != 100) continue;
         SkipRequested = 0;

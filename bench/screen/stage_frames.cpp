@@ -24,6 +24,7 @@
 
 #include "core/assets.h"
 #include "core/bullets.h"
+#include "core/enemies.h"
 #include "core/player.h"
 #include "core/frame.h"
 #include "core/game_state.h"
@@ -88,6 +89,8 @@ HeldKeys ShootSweepAndBreathe(int frame) {
 
 // ---- the stages ----------------------------------------------------------------------
 
+constexpr int ExtraBossIndex = 7;  // the Extra boss's sheet, portraits and name
+
 struct StageRun {
     int stage;
     int rank;
@@ -98,6 +101,10 @@ struct StageRun {
     int character = 0;         // Stage 7: the PlayerCharacter, which picks some opponents' cards
     int part = 0;              // the part the run is put into after its first pass (0: as it starts)
     int endPart = -1;          // the run also ends when StagePart reaches this (-1: never)
+    // The Extra boss's phase the run is put into (with the part above), the boss standing
+    // above the field as the phase before leaves her; the run ends when that phase does.
+    // 0: as it starts.
+    int phase = 0;
 };
 
 // Every built stage. A stage joins the benchmark by adding its row here: its number, the
@@ -124,6 +131,9 @@ const StageRun StageRuns[] = {
     {6, 4, 1, ShootAndSweep, 30000, 0, 0, 0, 3},
     // The Extra boss's fight alone, at the Extra's Rank, from the start of its part.
     {6, 4, 1, ShootAndSweep, 60000, 0, 0, 3},
+    // The busiest of the Extra boss's survival and last cards by live bullets: the first
+    // character's portal card (phase 16), to its time-out.
+    {6, 4, 1, ShootAndSweep, 8000, 0, 0, 3, -1, 16},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------
@@ -213,7 +223,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         return;
     }
     std::vector<double> logic, draw;
-    int worstBullets = 0;
+    int worstBullets = 0, mostBullets = 0;
     double worstFrame = -1, worstRss = -1;
     for (auto _ : state) {
         logic.clear();
@@ -233,11 +243,21 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             BossPhase = 0;
             StageFrame = 1;
         }
+        if (run.phase != 0) {
+            BossPhase = run.phase;
+            StageFrame = 0;
+            if (Enemy* boss = EnemyAt(SpawnBoss(ExtraBossIndex))) {
+                boss->X = 192;
+                boss->Y = 80;
+            }
+            StartBossCircle();
+        }
         unsigned pixel = 0;
         Clock::duration total{};
         for (int frame = 0; frame < run.maxFrames; ++frame) {
             if (GameState != 100 || PlayState != 0 || Stage != run.stage) break;
             if (run.endPart >= 0 && StagePart >= run.endPart) break;
+            if (run.phase != 0 && BossPhase != run.phase) break;
             SendKeys(run.script(frame), held);
             auto t0 = Clock::now();
             if (BeginFrame() != 0) break;
@@ -253,6 +273,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             logic.push_back(Ms(t1 - t0));
             draw.push_back(Ms(t2 - t1));
             total += t2 - t0;
+            mostBullets = std::max(mostBullets, LiveBullets());
             if (Ms(t2 - t0) > worstFrame) {
                 worstFrame = Ms(t2 - t0);
                 worstBullets = LiveBullets();
@@ -274,6 +295,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
     state.counters["frame_max_ms"] = worstFrame;
     state.counters["over_16.7ms"] = over;
     state.counters["bullets_at_worst"] = worstBullets;
+    state.counters["bullets_most"] = mostBullets;
     state.counters["rss_at_worst_MB"] = worstRss;
 }
 
@@ -284,7 +306,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage) +
                                       (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : "") +
                                       (run.part != 0 ? "/part:" + std::to_string(run.part) : "") +
-                                      (run.endPart >= 0 ? "/to_part:" + std::to_string(run.endPart) : ""))
+                                      (run.endPart >= 0 ? "/to_part:" + std::to_string(run.endPart) : "") +
+                                      (run.phase != 0 ? "/phase:" + std::to_string(run.phase) +
+                                                            "/character:" + std::to_string(run.character)
+                                                      : ""))
                                          .c_str(),
                                      BM_StageFrames, run)
             ->Iterations(1)

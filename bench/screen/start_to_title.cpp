@@ -3,7 +3,9 @@
 // the game (settings, the kit, the back screen), then passes of the main loop until the
 // title menu has been drawn and flipped once. Reports the time since the process started
 // ("start_to_title_ms", program loading included; the kernel counts it in hundredths of a
-// second) and the resident memory then ("rss_title_MB").
+// second), the CPU time the process and its main thread had spent by then ("cpu_to_title_ms",
+// "main_cpu_to_title_ms": steadier than the wall time on a busy machine) and the resident
+// memory then ("rss_title_MB").
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -47,12 +49,21 @@ double SecondsSinceProcessStart() {
     return up - double(start) / double(sysconf(_SC_CLK_TCK));
 }
 
+double CpuMs(clockid_t clock) {
+    timespec t = {};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1000 + double(t.tv_nsec) / 1e6;
+}
+
 void BM_StartToTitle(benchmark::State& state) {
-    double seconds = -1, rss = -1;
+    double seconds = -1, rss = -1, cpu = -1, mainCpu = -1;
+    double makingCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID), makingMainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     // Making a stand-in set (when the build has none) is not part of the start.
     auto before = std::chrono::steady_clock::now();
     std::string set = benchkit::StandinFolder();
     double making = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+    makingCpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - makingCpu;
+    makingMainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID) - makingMainCpu;
     fs::path folder = fs::temp_directory_path() / ("lattice-start-bench-" + std::to_string(getpid()));
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -82,6 +93,8 @@ void BM_StartToTitle(benchmark::State& state) {
                 unsigned pixel = 0;
                 ReadBackScreenPixel(0, 0, &pixel);  // the frame has been drawn
                 seconds = SecondsSinceProcessStart() - making;
+                cpu = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - makingCpu;
+                mainCpu = CpuMs(CLOCK_THREAD_CPUTIME_ID) - makingMainCpu;
                 rss = benchkit::ResidentMegabytes();
                 break;
             }
@@ -90,6 +103,8 @@ void BM_StartToTitle(benchmark::State& state) {
     }
     state.counters["start_to_title_ms"] = seconds * 1000;
     state.counters["rss_title_MB"] = rss;
+    state.counters["cpu_to_title_ms"] = cpu;
+    state.counters["main_cpu_to_title_ms"] = mainCpu;
     fs::remove_all(folder, ec);
 }
 BENCHMARK(BM_StartToTitle)->Iterations(1)->Unit(benchmark::kMillisecond);

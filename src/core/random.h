@@ -27,5 +27,8 @@ double SelectByPlayerReal(double first, double second, double third);
 
 // *value += (target - *value) / divisor.
 void EaseToward(double* value, double target, double divisor);
+// The same for a divisor taken from a record or a shared argument: a divisor of 0 leaves the
+// value where it stands instead of sending it to infinity or NaN.
+void EaseTowardGuarded(double* value, double target, double divisor);
 double DegToRad(double degrees);
 double RadToDeg(double radians);

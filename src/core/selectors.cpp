@@ -33,6 +33,10 @@ void EaseToward(double* value, double target, double divisor) {
     *value += (target - *value) / divisor;
 }
 
+void EaseTowardGuarded(double* value, double target, double divisor) {
+    if (divisor != 0) EaseToward(value, target, divisor);
+}
+
 double DegToRad(double degrees) { return degrees * Pi / 180; }
 
 double RadToDeg(double radians) { return radians * 180 / Pi; }

@@ -1,8 +1,9 @@
 // Movies: a movie file opens as a picture whose texture shows the frame at the movie's
 // position. The position runs with the kit's millisecond clock while the movie plays; the
 // frames are decoded by FFmpeg on demand, on the main thread, when the picture is drawn or
-// asked for its state, so a movie costs nothing while nobody looks at it. Sound tracks are
-// never decoded.
+// asked for its state, so a movie costs nothing while nobody looks at it; one looked at again
+// after a long while starts decoding at the last key frame before the frame due. Sound tracks
+// are never decoded.
 //
 // Each handle has its own decoder: two handles on one file play independently. Like every
 // picture without an alpha channel, a movie drawn with transparency takes pure black as
@@ -13,10 +14,12 @@ extern "C" {
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -24,6 +27,96 @@ extern "C" {
 #include "platform/kit_testing.h"
 
 namespace kit {
+namespace {
+
+// FFmpeg is opened with the first movie, not at start-up: its libraries and the hundred
+// others they bring in cost the program's start most of a second on a busy machine, and the
+// title shows no movie. Each call goes through this table, filled from the libraries of the
+// major versions the kit was built against.
+#define KIT_FFMPEG_CALLS(X) \
+    X(avutil, av_frame_alloc) \
+    X(avutil, av_frame_free) \
+    X(avutil, av_frame_move_ref) \
+    X(avutil, av_frame_unref) \
+    X(avutil, av_log_set_level) \
+    X(avutil, av_rescale_q) \
+    X(swscale, sws_freeContext) \
+    X(swscale, sws_getCachedContext) \
+    X(swscale, sws_scale) \
+    X(avcodec, av_packet_alloc) \
+    X(avcodec, av_packet_free) \
+    X(avcodec, av_packet_unref) \
+    X(avcodec, avcodec_alloc_context3) \
+    X(avcodec, avcodec_flush_buffers) \
+    X(avcodec, avcodec_free_context) \
+    X(avcodec, avcodec_open2) \
+    X(avcodec, avcodec_parameters_to_context) \
+    X(avcodec, avcodec_receive_frame) \
+    X(avcodec, avcodec_send_packet) \
+    X(avformat, av_find_best_stream) \
+    X(avformat, av_read_frame) \
+    X(avformat, av_seek_frame) \
+    X(avformat, avformat_close_input) \
+    X(avformat, avformat_find_stream_info) \
+    X(avformat, avformat_index_get_entries_count) \
+    X(avformat, avformat_index_get_entry_from_timestamp) \
+    X(avformat, avformat_open_input)
+
+struct FfmpegCalls {
+#define KIT_FFMPEG_MEMBER(lib, name) decltype(&::name) name = nullptr;
+    KIT_FFMPEG_CALLS(KIT_FFMPEG_MEMBER)
+#undef KIT_FFMPEG_MEMBER
+};
+FfmpegCalls ff;
+
+// The libraries in the order they need each other.
+struct FfmpegLibrary {
+    const char* key;
+    const char* soname;
+    void* handle;
+};
+FfmpegLibrary ffmpegLibraries[] = {
+    {"avutil", "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR), nullptr},
+    {"swscale", "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR), nullptr},
+    {"avcodec", "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), nullptr},
+    {"avformat", "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), nullptr},
+};
+
+void* FfmpegSymbol(const char* key, const char* name) {
+    for (const FfmpegLibrary& lib : ffmpegLibraries)
+        if (std::strcmp(lib.key, key) == 0) return lib.handle ? dlsym(lib.handle, name) : nullptr;
+    return nullptr;
+}
+
+// Opens FFmpeg once; false (said once on stderr) when it cannot, and movies then fail to
+// open as a missing file would.
+bool OpenFfmpeg() {
+    static int state = 0;  // 0 not tried, 1 open, -1 failed
+    if (state != 0) return state > 0;
+    state = -1;
+    for (FfmpegLibrary& lib : ffmpegLibraries) {
+        lib.handle = dlopen(lib.soname, RTLD_NOW | RTLD_LOCAL);
+        if (!lib.handle) {
+            std::fprintf(stderr, "kit: cannot open %s, so no movie plays: %s\n", lib.soname,
+                         dlerror());
+            return false;
+        }
+    }
+    bool whole = true;
+#define KIT_FFMPEG_FIND(lib, name)                                                     \
+    ff.name = reinterpret_cast<decltype(&::name)>(FfmpegSymbol(#lib, #name));        \
+    if (!ff.name) {                                                                    \
+        std::fprintf(stderr, "kit: FFmpeg has no %s, so no movie plays\n", #name);    \
+        whole = false;                                                                 \
+    }
+    KIT_FFMPEG_CALLS(KIT_FFMPEG_FIND)
+#undef KIT_FFMPEG_FIND
+    if (whole) state = 1;
+    return whole;
+}
+
+}  // namespace
+
 namespace {
 
 constexpr int64_t UnknownDuration = std::numeric_limits<int64_t>::max();
@@ -72,12 +165,12 @@ Movie* MovieOf(int handle) {
 
 void FreeMovie(Movie* m) {
     if (!m) return;
-    sws_freeContext(m->scaler);
-    av_frame_free(&m->shown);
-    av_frame_free(&m->next);
-    av_packet_free(&m->packet);
-    avcodec_free_context(&m->codec);
-    avformat_close_input(&m->format);
+    ff.sws_freeContext(m->scaler);
+    ff.av_frame_free(&m->shown);
+    ff.av_frame_free(&m->next);
+    ff.av_packet_free(&m->packet);
+    ff.avcodec_free_context(&m->codec);
+    ff.avformat_close_input(&m->format);
     delete m;
 }
 
@@ -85,7 +178,7 @@ int64_t FrameMs(const Movie& m, const AVFrame* frame) {
     int64_t pts = frame->best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE) pts = frame->pts;
     if (pts == AV_NOPTS_VALUE) return m.lastFrameMs + m.frameStepMs;
-    return av_rescale_q(pts - m.startPts, m.timeBase, AVRational{1, 1000});
+    return ff.av_rescale_q(pts - m.startPts, m.timeBase, AVRational{1, 1000});
 }
 
 // The next frame out of the decoder into m.next; false at the end of the stream (or on a
@@ -94,7 +187,7 @@ long decodedFrames = 0;
 
 bool ReceiveFrame(Movie& m) {
     for (;;) {
-        int rc = avcodec_receive_frame(m.codec, m.next);
+        int rc = ff.avcodec_receive_frame(m.codec, m.next);
         if (rc == 0) {
             decodedFrames++;
             return true;
@@ -107,23 +200,23 @@ bool ReceiveFrame(Movie& m) {
             m.endOfStream = true;
             return false;
         }
-        rc = av_read_frame(m.format, m.packet);
+        rc = ff.av_read_frame(m.format, m.packet);
         if (rc < 0) {
             m.draining = true;
-            avcodec_send_packet(m.codec, nullptr);
+            ff.avcodec_send_packet(m.codec, nullptr);
             continue;
         }
-        if (m.packet->stream_index == m.stream) avcodec_send_packet(m.codec, m.packet);
-        av_packet_unref(m.packet);
+        if (m.packet->stream_index == m.stream) ff.avcodec_send_packet(m.codec, m.packet);
+        ff.av_packet_unref(m.packet);
     }
 }
 
 // Back to the key frame at or before ms; the next decode shows the first frame it finds.
 void SeekTo(Movie& m, int64_t ms) {
-    int64_t target = m.startPts + av_rescale_q(ms, AVRational{1, 1000}, m.timeBase);
-    if (av_seek_frame(m.format, m.stream, target, AVSEEK_FLAG_BACKWARD) < 0)
-        av_seek_frame(m.format, m.stream, m.startPts, AVSEEK_FLAG_BACKWARD);
-    avcodec_flush_buffers(m.codec);
+    int64_t target = m.startPts + ff.av_rescale_q(ms, AVRational{1, 1000}, m.timeBase);
+    if (ff.av_seek_frame(m.format, m.stream, target, AVSEEK_FLAG_BACKWARD) < 0)
+        ff.av_seek_frame(m.format, m.stream, m.startPts, AVSEEK_FLAG_BACKWARD);
+    ff.avcodec_flush_buffers(m.codec);
     m.haveNext = false;
     m.draining = false;
     m.endOfStream = false;
@@ -137,21 +230,41 @@ void ConvertShown(Movie& m, int width, int height) {
                      f->width, f->height, width, height);
         return;
     }
-    m.scaler = sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format),
+    m.scaler = ff.sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format),
                                     width, height, AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr,
                                     nullptr, nullptr);
     if (!m.scaler) return;
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(m.pixels.data()), nullptr, nullptr, nullptr};
     int dstStride[4] = {width * 4, 0, 0, 0};
-    sws_scale(m.scaler, f->data, f->linesize, 0, height, dst, dstStride);
+    ff.sws_scale(m.scaler, f->data, f->linesize, 0, height, dst, dstStride);
     for (Uint32& p : m.pixels) p |= 0xFF000000u;
     m.serial++;
+}
+
+// The time of the key frame at or before ms, as the stream's index gives it; -1 when the
+// index knows none.
+int64_t KeyFrameAtOrBefore(const Movie& m, int64_t ms) {
+    AVStream* st = m.format->streams[m.stream];
+    int64_t target = m.startPts + ff.av_rescale_q(ms, AVRational{1, 1000}, m.timeBase);
+    const AVIndexEntry* e =
+        ff.avformat_index_get_entry_from_timestamp(st, target, AVSEEK_FLAG_BACKWARD);
+    if (!e || e->timestamp == AV_NOPTS_VALUE) return -1;
+    return ff.av_rescale_q(e->timestamp - m.startPts, m.timeBase, AVRational{1, 1000});
 }
 
 // Decodes up to the frame due at ms: the last one whose time is at or before it.
 void DecodeTo(Movie& m, int64_t ms, int width, int height) {
     // Earlier than the frame shown, unless that is the stream's first frame anyway.
-    if (m.shownMs > ms && m.shownMs > m.firstMs) SeekTo(m, ms);
+    if (m.shownMs > ms && m.shownMs > m.firstMs) {
+        SeekTo(m, ms);
+    } else if (!m.needFrame && !m.endOfStream) {
+        // Far behind (a movie left playing unseen): when the index puts a key frame between
+        // the decoder and the frame due, decoding starts again at the key frame at or before
+        // the frame due rather than going through every frame missed. The key frame's picture does not depend on what came before
+        // it, so the frame shown is the one plain playing would show.
+        int64_t decoded = m.haveNext ? m.nextMs : m.shownMs;
+        if (ms > decoded + m.frameStepMs && KeyFrameAtOrBefore(m, ms) > decoded) SeekTo(m, ms);
+    }
     bool changed = false;
     for (;;) {
         if (!m.haveNext) {
@@ -160,8 +273,8 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
             m.nextMs = FrameMs(m, m.next);
         }
         if (m.nextMs > ms && !m.needFrame) break;
-        av_frame_unref(m.shown);
-        av_frame_move_ref(m.shown, m.next);
+        ff.av_frame_unref(m.shown);
+        ff.av_frame_move_ref(m.shown, m.next);
         if (m.shownMs >= 0 && m.nextMs > m.shownMs) m.frameStepMs = m.nextMs - m.shownMs;
         m.shownMs = m.nextMs;
         if (m.firstMs < 0) m.firstMs = m.shownMs;
@@ -233,29 +346,30 @@ SDL_Texture* StreamingTexture(int w, int h) {
 }
 
 Movie* OpenMovie(const char* path, int* width, int* height) {
+    if (!OpenFfmpeg()) return nullptr;
     auto* m = new Movie;
-    av_log_set_level(AV_LOG_ERROR);
-    if (avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
+    ff.av_log_set_level(AV_LOG_ERROR);
+    if (ff.avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
         std::fprintf(stderr, "kit: cannot open movie \"%s\"\n", path);
         FreeMovie(m);
         return nullptr;
     }
     const AVCodec* decoder = nullptr;
-    if (avformat_find_stream_info(m->format, nullptr) >= 0)
-        m->stream = av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (ff.avformat_find_stream_info(m->format, nullptr) >= 0)
+        m->stream = ff.av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (m->stream < 0 || !decoder) {
         std::fprintf(stderr, "kit: movie \"%s\" has no picture stream we can decode\n", path);
         FreeMovie(m);
         return nullptr;
     }
     AVStream* st = m->format->streams[m->stream];
-    m->codec = avcodec_alloc_context3(decoder);
-    if (!m->codec || avcodec_parameters_to_context(m->codec, st->codecpar) < 0) {
+    m->codec = ff.avcodec_alloc_context3(decoder);
+    if (!m->codec || ff.avcodec_parameters_to_context(m->codec, st->codecpar) < 0) {
         FreeMovie(m);
         return nullptr;
     }
     m->codec->thread_count = 1;
-    if (avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
+    if (ff.avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
         m->codec->height <= 0) {
         std::fprintf(stderr, "kit: cannot decode movie \"%s\"\n", path);
         FreeMovie(m);
@@ -267,15 +381,19 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
     m->timeBase = st->time_base;
     if (st->start_time != AV_NOPTS_VALUE) m->startPts = st->start_time;
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
-        m->durationMs = av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
+        m->durationMs = ff.av_rescale_q(st->duration, st->time_base, AVRational{1, 1000});
     else if (m->format->duration != AV_NOPTS_VALUE && m->format->duration > 0)
-        m->durationMs = av_rescale_q(m->format->duration, AV_TIME_BASE_Q, AVRational{1, 1000});
+        m->durationMs = ff.av_rescale_q(m->format->duration, AV_TIME_BASE_Q, AVRational{1, 1000});
     if (st->avg_frame_rate.num > 0 && st->avg_frame_rate.den > 0)
         m->frameStepMs = std::max<int64_t>(
-            1, av_rescale_q(1, av_inv_q(st->avg_frame_rate), AVRational{1, 1000}));
-    m->packet = av_packet_alloc();
-    m->shown = av_frame_alloc();
-    m->next = av_frame_alloc();
+            1, ff.av_rescale_q(1, av_inv_q(st->avg_frame_rate), AVRational{1, 1000}));
+    // ASF reads its index of key frames at the first seek that is not to time 0: one just
+    // after the start (which lands back on it) makes it known before a catch-up needs it.
+    if (ff.avformat_index_get_entries_count(st) == 0)
+        ff.av_seek_frame(m->format, m->stream, m->startPts + 1, AVSEEK_FLAG_BACKWARD);
+    m->packet = ff.av_packet_alloc();
+    m->shown = ff.av_frame_alloc();
+    m->next = ff.av_frame_alloc();
     if (!m->packet || !m->shown || !m->next) {
         FreeMovie(m);
         return nullptr;

@@ -124,6 +124,68 @@ TEST_F(MovieTest, SeekingAMovieLeftPlayingUnseenSkipsTheFramesItMissed) {
     DeleteImage(once, 0);
 }
 
+// A longer movie with a key frame every 2 s (20 frames): frame f is a diagonal ramp that
+// slides with f, so frames decoded from a different key frame would not match.
+constexpr int LongFrames = 120;
+
+const std::string& LongMovie() {
+    static const std::string path = [] {
+        std::string p = ScratchPath("long.wmv");
+        bool ok = WriteMovie(p, 64, 48, Fps, LongFrames, 64, 48, [](int f, uint8_t* rgb, int w, int h) {
+            for (int y = 0; y < h; y++) {
+                for (int x = 0; x < w; x++) {
+                    uint8_t* px = rgb + (size_t(y) * w + x) * 3;
+                    px[0] = uint8_t((x * 3 + f * 5) & 255);
+                    px[1] = uint8_t((y * 4 + f * 2) & 255);
+                    px[2] = uint8_t(((x + y) * 2 + f * 9) & 255);
+                }
+            }
+        });
+        return ok ? p : std::string();
+    }();
+    return path;
+}
+
+TEST_F(MovieTest, AMovieLookedAtAgainLateStartsAtTheLastKeyFrameAndShowsWhatPlainPlayingShows) {
+    ASSERT_FALSE(LongMovie().empty());
+    int watched = LoadImageFile(LongMovie().c_str(), 0);
+    int unseen = LoadImageFile(LongMovie().c_str(), 0);
+    ASSERT_GT(watched, 0);
+    ASSERT_GT(unseen, 0);
+    PlayImageMovie(watched, 1, 0);
+    PlayImageMovie(unseen, 1, 0);
+    // One is drawn every frame slot up to 9.55 s (frame 95), the other only then.
+    long watchedDecodes = DecodedMovieFrames();
+    for (int ms = 0; ms <= 9550; ms += 50) {
+        SetTestClock(10000 + ms);
+        ClearDrawTarget();
+        DrawImage(0, 0, watched, 0);
+    }
+    watchedDecodes = DecodedMovieFrames() - watchedDecodes;
+    std::vector<unsigned> played = Screen();
+    long before = DecodedMovieFrames();
+    ClearDrawTarget();
+    DrawImage(0, 0, unseen, 0);
+    long jumpDecodes = DecodedMovieFrames() - before;
+    std::vector<unsigned> jumped = Screen();
+    EXPECT_TRUE(played == jumped) << "the frame after the jump is the frame plain playing shows";
+    // Plain playing went through frames 1..95 (and one ahead); the jump decodes from the key
+    // frame at 8 s: frames 80..95 and one ahead at most.
+    EXPECT_GE(watchedDecodes, 95);
+    EXPECT_LE(jumpDecodes, 17);
+    EXPECT_GE(jumpDecodes, 1);
+    // Both play on alike from there.
+    SetTestClock(10000 + 10250);
+    ClearDrawTarget();
+    DrawImage(0, 0, watched, 0);
+    played = Screen();
+    ClearDrawTarget();
+    DrawImage(0, 0, unseen, 0);
+    EXPECT_TRUE(played == Screen());
+    DeleteImage(watched, 0);
+    DeleteImage(unseen, 0);
+}
+
 TEST_F(MovieTest, TwoHandlesOnOneFilePlayIndependently) {
     ASSERT_FALSE(NumberedMovie().empty());
     int first = LoadImageFile(NumberedMovie().c_str(), 0);

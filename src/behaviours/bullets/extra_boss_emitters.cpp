@@ -67,9 +67,10 @@ void BulletPattern182(int index) {
 
 // A fan member about (192, 140) at angle RealArg[0] (0 pointing up) and radius RealArg[2].
 // To Age 19 the radius eases toward RealArg[3] (divisor 8); from 20 to 199 the angle eases
-// toward RealArg[1] (divisor RealArg[4]) and, with IntArg[0] 1, every 8 frames a green trail
-// bullet (188) is left behind that waits until this one is 200 frames old; from 200 the
-// radius eases toward 0 (divisor 10) and below 16 the bullet vanishes.
+// toward RealArg[1] (divisor RealArg[4]; a divisor of 0 leaves it standing) and, with
+// IntArg[0] 1, every 8 frames a green trail bullet (188) is left behind that waits until this
+// one is 200 frames old; from 200 the radius eases toward 0 (divisor 10) and below 16 the
+// bullet vanishes.
 void BulletPattern187(int index) {
     Bullet* b = BulletAt(index);
     if (!b) return;
@@ -94,7 +95,7 @@ void BulletPattern187(int index) {
                 t->Age = b->Age - 200;
             }
         }
-        EaseToward(&b->RealArg[0], b->RealArg[1], b->RealArg[4]);
+        EaseTowardGuarded(&b->RealArg[0], b->RealArg[1], b->RealArg[4]);
         return;
     }
     EaseToward(&b->RealArg[2], 0, 10);

@@ -89,14 +89,15 @@ void BulletPattern039(int index) {
 
 // A wave-chain bullet: x = RealArg[2] + RealArg[1] cos(RealArg[0]), the phase advancing by
 // RealArg[4]; the amplitude eases toward 210 with divisor RealArg[3] (as it was before this
-// frame's step), and that divisor eases toward 200 with divisor 200. Y never changes; never
-// freed by itself.
+// frame's step), and that divisor eases toward 200 with divisor 200. While the divisor is 0
+// the amplitude stands (the divisor reaches 1 the frame after). Y never changes; never freed
+// by itself.
 void BulletPattern176(int index) {
     Bullet* b = BulletAt(index);
     if (!b) return;
     b->X = std::cos(b->RealArg[0]) * b->RealArg[1] + b->RealArg[2];
     b->RealArg[0] += b->RealArg[4];
-    EaseToward(&b->RealArg[1], 210, b->RealArg[3]);
+    EaseTowardGuarded(&b->RealArg[1], 210, b->RealArg[3]);
     EaseToward(&b->RealArg[3], 200, 200);
 }
 

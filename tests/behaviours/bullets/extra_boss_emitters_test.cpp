@@ -163,6 +163,23 @@ TEST(BulletPattern187, WithoutItsTrailFlagItLaysNothingAndANegativeTargetTurnsTh
     EXPECT_TRUE(found);
 }
 
+// The angle's divisor RealArg[4] of 0 would make the angle, and so the position, infinite or
+// NaN: the angle stands instead, for the whole swing, and the bullet stays on its radius.
+TEST(BulletPattern187, AnAngleDivisorOf0LeavesTheAngleStanding) {
+    StartAtRank(4, 192, 400);
+    Bullet& b = PlaceBullet(100, 187, 192, 140);
+    b.RealArg[0] = 0.5;
+    b.RealArg[1] = 2;
+    b.RealArg[2] = 50;
+    b.RealArg[3] = 50;
+    b.RealArg[4] = 0;
+    b.Age = 20;
+    RunBulletFrames(30);
+    EXPECT_EQ(b.RealArg[0], 0.5);
+    EXPECT_DOUBLE_EQ(b.X, 192 + 50 * std::cos(0.5 - HalfPi));
+    EXPECT_DOUBLE_EQ(b.Y, 140 + 50 * std::sin(0.5 - HalfPi));
+}
+
 TEST(BulletPattern188, WaitsThenOrbitsAndVanishesPastOneAndAHalfTurns) {
     StartAtRank(4, 192, 400);
     Bullet& b = PlaceBullet(10, 188, 50, 50);

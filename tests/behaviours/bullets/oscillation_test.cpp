@@ -200,6 +200,29 @@ TEST(BulletPattern176, SwaysAboutRealArg2WithAnAmplitudeEasingTo210) {
     EXPECT_EQ(b.State, 1);
 }
 
+// A divisor of 0 would send the amplitude, and so X, to infinity or NaN: the amplitude stands
+// that frame, the divisor becomes 1 (200 / 200) and the next frame takes it straight to 210.
+TEST(BulletPattern176, ADivisorOf0LeavesTheAmplitudeStandingForOneFrame) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 176, 0, 300);
+    b.RealArg[0] = 0;
+    b.RealArg[1] = 50;
+    b.RealArg[2] = 100;
+    b.RealArg[3] = 0;
+    b.RealArg[4] = 0.01;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 150);
+    EXPECT_EQ(b.RealArg[1], 50);
+    EXPECT_EQ(b.RealArg[3], 1);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, std::cos(0.01) * 50 + 100);
+    EXPECT_EQ(b.RealArg[1], 210);
+    EXPECT_DOUBLE_EQ(b.RealArg[3], 1 + 199 / 200.0);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, std::cos(0.02) * 210 + 100);
+    EXPECT_TRUE(std::isfinite(b.RealArg[1]));
+}
+
 TEST(BulletPattern196, RidesTheFieldWideSineInItsDirectionWithTheLiveSteps) {
     ResetWorld();
     PatternArgReal[2] = 0.03;

@@ -110,9 +110,10 @@ std::shared_ptr<Sheet> NewAtlasPage() {
     page->atlas = true;
     page->width = AtlasSize;
     page->height = AtlasSize;
-    std::vector<Uint32> clear(size_t(AtlasSize) * AtlasSize, 0);
-    page->texture[0] = MakeTexture(clear.data(), AtlasSize, AtlasSize);
-    page->texture[1] = MakeTexture(clear.data(), AtlasSize, AtlasSize);
+    // Not cleared first: only the places given out (each inside its border) and the white
+    // block are ever drawn from, and clearing two pages cost the start tens of milliseconds.
+    page->texture[0] = MakeTexture(nullptr, AtlasSize, AtlasSize);
+    page->texture[1] = MakeTexture(nullptr, AtlasSize, AtlasSize);
     if (!page->texture[0] || !page->texture[1]) {
         std::fprintf(stderr, "kit: cannot make a picture atlas page: %s\n", SDL_GetError());
         return nullptr;

@@ -44,6 +44,13 @@ struct Page {
 };
 
 struct Font {
+    // The face is found when the font is made, but opened when it is first used: opening a
+    // large face costs a few milliseconds, and most fonts are not used on the title.
+    std::string file;
+    int index = 0;
+    int size = 16;
+    int style = TTF_STYLE_NORMAL;
+    int openState = 0;  // 0 not opened yet, 1 open, -1 failed to open
     TTF_Font* ttf = nullptr;
     bool edged = false, antialiased = false;
     int edgeSize = 1;
@@ -119,34 +126,39 @@ bool FindFontFile(const std::string& face, std::string* file, int* index) {
 std::unique_ptr<Font> OpenFont(const char* face, int size, int thickness, int type, int edgeSize,
                                int italic) {
     std::string name = face ? face : "";
-    std::string file;
-    int index = 0;
-    if (!FindFontFile(name, &file, &index)) {
+    auto font = std::make_unique<Font>();
+    if (!FindFontFile(name, &font->file, &font->index)) {
         std::fprintf(stderr, "kit: no installed face for font \"%s\"\n", name.c_str());
         return nullptr;
     }
-    size = size <= 0 ? 16 : std::min(size, 256);
-    TTF_Font* ttf = TTF_OpenFontIndex(file.c_str(), size, index);
-    if (!ttf) {
-        std::fprintf(stderr, "kit: cannot open \"%s\" for font \"%s\": %s\n", file.c_str(),
-                     name.c_str(), TTF_GetError());
-        return nullptr;
-    }
-    auto font = std::make_unique<Font>();
-    font->ttf = ttf;
+    font->size = size <= 0 ? 16 : std::min(size, 256);
     font->edged = (type & 1) != 0;
     font->antialiased = (type & 2) != 0;
     font->edgeSize = edgeSize > 0 ? std::min(edgeSize, 8) : 1;
-    int style = TTF_STYLE_NORMAL;
-    if (thickness >= BoldThickness) style |= TTF_STYLE_BOLD;
-    if (italic) style |= TTF_STYLE_ITALIC;
-    TTF_SetFontStyle(ttf, style);
-    TTF_SetFontKerning(ttf, 0);  // widths are the sum of advances, as measured
-    if (!font->antialiased) TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
-    font->lineSkip = TTF_FontLineSkip(ttf);
-    int tallest = TTF_FontHeight(ttf) + 2 * font->edgeSize + 2;
-    font->pageSize = tallest * 8 <= 512 ? 512 : tallest * 8 <= 1024 ? 1024 : 2048;
+    if (thickness >= BoldThickness) font->style |= TTF_STYLE_BOLD;
+    if (italic) font->style |= TTF_STYLE_ITALIC;
     return font;
+}
+
+// Opens the font's face on its first use; false (said once) when it cannot.
+bool OpenFace(Font& font) {
+    if (font.openState != 0) return font.openState > 0;
+    font.openState = -1;
+    TTF_Font* ttf = TTF_OpenFontIndex(font.file.c_str(), font.size, font.index);
+    if (!ttf) {
+        std::fprintf(stderr, "kit: cannot open \"%s\" for a font: %s\n", font.file.c_str(),
+                     TTF_GetError());
+        return false;
+    }
+    font.ttf = ttf;
+    TTF_SetFontStyle(ttf, font.style);
+    TTF_SetFontKerning(ttf, 0);  // widths are the sum of advances, as measured
+    if (!font.antialiased) TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
+    font.lineSkip = TTF_FontLineSkip(ttf);
+    int tallest = TTF_FontHeight(ttf) + 2 * font.edgeSize + 2;
+    font.pageSize = tallest * 8 <= 512 ? 512 : tallest * 8 <= 1024 ? 1024 : 2048;
+    font.openState = 1;
+    return true;
 }
 
 // Finds room for a w x h image (with a pixel of space around it) in the font's pages.
@@ -366,12 +378,14 @@ void DrawText(Font& font, int x, int y, const char* text, KitColor colour, bool 
 Font* FindFont(int handle) {
     if (handle <= 0) return nullptr;
     auto it = fonts.find(handle);
-    return it == fonts.end() ? nullptr : it->second.get();
+    if (it == fonts.end() || !OpenFace(*it->second)) return nullptr;
+    return it->second.get();
 }
 
 Font* DefaultFont() {
     if (!core.started) return nullptr;
     if (!defaultFont) defaultFont = OpenFont("ＭＳ ゴシック", defaultFontSize, 0, 2, -1, 0);
+    if (!defaultFont || !OpenFace(*defaultFont)) return nullptr;
     return defaultFont.get();
 }
 

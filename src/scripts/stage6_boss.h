@@ -9,6 +9,7 @@
 #pragma once
 
 #include "core/enemies.h"
+#include "platform/kit.h"
 
 enum class ExtraPhaseKind : unsigned char {
     Talk,           // a conversation (or the wait before it); it ends the phase itself
@@ -104,6 +105,22 @@ void RunExtraReturnInterlude(Enemy* boss);                          // phase 18
 void RunExtraNodeRingCard(Enemy* boss, const ExtraCard& card);      // card 149
 void RunExtraCrossingCard(Enemy* boss, const ExtraCard& card);      // card 150
 void RunExtraWheelTrailCard(Enemy* boss, const ExtraCard& card);    // card 151
+
+// ---- the zone interludes (phases 8 and 13) and the zone cards (phases 9 and 14) ----------
+
+// The unit directions of the sphere points of card 134: 10 lat + lon for latitudes 1..9 and
+// longitudes 0..9, and 0 and 1 for the two poles.
+constexpr int SphereVectorCount = 100;
+extern KitVector SphereVectors[SphereVectorCount];
+
+void RunExtraFirstZoneInterlude(Enemy* boss);                       // phase 8
+void RunExtraSecondZoneInterlude(Enemy* boss);                      // phase 13
+void RunExtraSphereCard(Enemy* boss, const ExtraCard& card);        // card 134
+void RunExtraEmitterCard(Enemy* boss, const ExtraCard& card);       // card 135
+void RunExtraFamiliarCard(Enemy* boss, const ExtraCard& card);      // card 136
+void RunExtraOrbitingZonesCard(Enemy* boss, const ExtraCard& card); // card 140
+void RunExtraStreamCard(Enemy* boss, const ExtraCard& card);        // card 141
+void RunExtraZoneDanceCard(Enemy* boss, const ExtraCard& card);     // card 142
 
 // ---- the board of card 138 --------------------------------------------------------------
 

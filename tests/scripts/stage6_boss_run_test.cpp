@@ -61,6 +61,14 @@ int LiveOf(int kindOrPattern, bool enemy) {
     return n;
 }
 
+// The zone whose closing round the player ends a zone interlude: zone 0 in phase 8; in phase
+// 13 zone 1, 15 or 23 by character.
+const Zone* AwaitedZone(int phase) {
+    if (phase == 8) return &Zones[0];
+    if (phase == 13) return &Zones[PlayerCharacter == 0 ? 1 : PlayerCharacter == 1 ? 15 : 23];
+    return nullptr;
+}
+
 class Stage6BossRun : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -107,6 +115,12 @@ protected:
                     }
                 }
             }
+            // In the zone interludes the player steps into the centre of the zone the
+            // interlude waits for, once it is open.
+            if (const Zone* z = AwaitedZone(phase); z && z->State == 1) {
+                Player.X = z->X;
+                Player.Y = z->Y;
+            }
             fakekit::QueueInput(in);
             EXPECT_EQ(RunPass(), 0);
             fakekit::ClearDraws();
@@ -131,8 +145,14 @@ protected:
 
 // The frame each phase ends on where the flow fixes it (-1: the talk, the core or the time
 // decides).
-constexpr int FixedEnds[26] = {-1, -1, -1, -1, -1, -1, -1, -1, 60, -1, -1, -1, -1,
-                               60, -1, -1, -1, -1, 180, -1, -1, -1, -1, 196, -1, -1};
+// Phase 8: the zone opens at 60 from 800 toward 32 by a twentieth a frame and holds the
+// player (at its centre) in the first call after 768 (19/20)^n < 1, n = 130.
+constexpr int FixedEnds[26] = {-1, -1, -1, -1, -1, -1, -1, -1, 190, -1, -1, -1, -1,
+                               -1, -1, -1, -1, -1, 180, -1, -1, -1, -1, 196, -1, -1};
+// Phase 13 by character: zone 1 from 800 toward 80 laid at 60 (720 (19/20)^n < 1 at
+// n = 129); zone 15 toward 20 laid at 210 (780: n = 130); zone 23 toward 30 laid at 198
+// (770: n = 130).
+constexpr int SecondInterludeEnds[3] = {60 + 129, 210 + 130, 198 + 130};
 // Where each attack begins, by phase and character.
 constexpr int BeginFrames[26][3] = {
     {}, {81, 81, 81}, {150, 150, 150}, {40, 40, 40}, {150, 150, 160}, {40, 40, 40},
@@ -157,6 +177,7 @@ TEST_F(Stage6BossRun, WholeFightWithEachCharacterEndsAtTheTitle) {
             EXPECT_EQ(run.ends[p].phase, p);
             if (FixedEnds[p] >= 0) { EXPECT_EQ(run.ends[p].frame, FixedEnds[p]) << p; }
         }
+        EXPECT_EQ(run.ends[13].frame, SecondInterludeEnds[character]);
         ASSERT_EQ(run.attacks.size(), std::size(AttackPhases));
         for (size_t i = 0; i < run.attacks.size(); ++i) {
             const Attack& a = run.attacks[i];

@@ -177,15 +177,14 @@ TEST_F(Stage6BossTest, FirstOrdinaryAttackStirsTheTableOnlyFromFrame120) {
     EXPECT_EQ(RandomIndex, 1 + 5 + 3);
 }
 
-TEST_F(Stage6BossTest, StandInInterludesEndByThemselvesAndZoneInterludesDrawEveryCall) {
+TEST_F(Stage6BossTest, ZoneInterludesDrawEveryCallAndTheReturnInterludeEndsByItself) {
     Present();
     CallAt(8, 1);
     EXPECT_EQ(RandomIndex, 1);
     CallAt(8, 59);
     EXPECT_EQ(BossPhase, 8);
     CallAt(8, 60);
-    EXPECT_EQ(BossPhase, 9);
-    EXPECT_EQ(StageFrame, 0);
+    EXPECT_EQ(BossPhase, 8) << "it waits for its zone to close round the player";
     EXPECT_EQ(RandomIndex, 3);
     CallAt(18, 179);
     EXPECT_EQ(BossPhase, 18);

@@ -1,14 +1,18 @@
 // Emitters of the Extra boss's spell cards: ring nodes that send red bullets along the chord
-// to a partner node, faster and more often as the boss weakens; and a fan that opens about
-// (192, 140), leaves a trail of green bullets that later orbit that point, and closes again.
+// to a partner node, faster and more often as the boss weakens; a fan that opens about
+// (192, 140), leaves a trail of green bullets that later orbit that point, and closes again;
+// and a pivot at the left edge that sweeps arcs of bullets about itself while it drags the
+// boss.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/effects.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/player.h"
+#include "platform/kit.h"
 
 namespace {
 
@@ -151,5 +155,68 @@ void BulletPattern191(int index) {
         }
         a += Pi / 8;
         b->IntArg[2] = -b->IntArg[2];
+    }
+}
+
+namespace {
+
+constexpr double PivotX = -20;
+constexpr double PivotY = 224;
+
+// One arc of six bullets about the pivot at radius r, drawn by 141 from straight above the
+// pivot, spaced the more closely the wider the arc (211600 is 460 squared).
+void FireArc(double r, int red, int green, int blue) {
+    for (int i = 0; i < 6; ++i) {
+        Bullet* child = BulletAt(SpawnBullet(10, 0, red, green, blue, 0, 255, 0, SoundBullet));
+        if (!child) continue;
+        child->Pattern = 141;
+        child->RealArg[0] = r;
+        child->RealArg[1] = -HalfPi - i * ((211600 - r * r) * 0.0000003 + 0.01);
+        child->X = PivotX + r * std::cos(child->RealArg[1]);
+        child->Y = PivotY + r * std::sin(child->RealArg[1]);
+        child->Angle = child->RealArg[1] + HalfPi;
+    }
+}
+
+}  // namespace
+
+// The pivot emitter: it glides up to (-20, 50), then down to the pivot (-20, 224) where it
+// stands from Age 200 (with a white charge at the boss at Age 160). After that it drags the
+// boss slowly left and down, turns its picture by the live PatternArgReal[0], sends a cyan
+// arc of a random radius 80..460 every 6 frames and a red arc every 36 at the player's
+// distance from the pivot (a random one when the player is within 80 of it). Without a boss
+// record nothing is dragged and no charge shows. Never freed by itself.
+void BulletPattern140(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    Enemy* boss = BossEnemy();
+    if (b->Age <= 120) {
+        EaseToward(&b->X, PivotX, 40);
+        EaseToward(&b->Y, 50, 40);
+        return;
+    }
+    if (b->Age <= 200) {
+        EaseToward(&b->X, PivotX, 20);
+        EaseToward(&b->Y, PivotY, 20);
+        if (b->Age == 160 && boss) {
+            SpawnEffect(12, static_cast<int>(ColorFromRgb(255, 255, 255)), boss->X, boss->Y);
+        }
+        if (b->Age == 200) {
+            b->X = PivotX;
+            b->Y = PivotY;
+        }
+        return;
+    }
+    if (boss) {
+        boss->X -= 0.0578;
+        boss->Y += 0.0228;
+    }
+    b->Angle += PatternArgReal[0];
+    if (EveryN(b->Age, 6)) FireArc(RandReal(380) + 80, 0, 255, 255);
+    if (EveryN(b->Age, 36)) {
+        double dx = Player.X - PivotX, dy = Player.Y - PivotY;
+        double r = std::sqrt(dx * dx + dy * dy);
+        if (r < 80) r = RandReal(380) + 80;
+        FireArc(r, 255, 0, 0);
     }
 }

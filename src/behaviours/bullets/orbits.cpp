@@ -5,6 +5,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/enemies.h"
+#include "core/game_math.h"
 
 // An orbit about (RealArg[5], RealArg[6]) at angle RealArg[0] and radius RealArg[2]: the
 // angle turns by RealArg[4] plus a damped RealArg[1] (x 0.9 over Ages 121..140, x 0.96
@@ -110,3 +111,44 @@ void BulletPattern073(int index) {
     b->Y = boss->Y + b->RealArg[0] * std::sin(a);
     b->Angle = PatternArgReal[0];
 }
+
+// An arc about the pivot (-20, 224) at the fixed radius RealArg[0] from the angle
+// RealArg[1], turning by the live PatternArgReal[0] a frame, its picture facing along the
+// arc. Freed once the angle has passed straight below the pivot.
+void BulletPattern141(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    double a = b->RealArg[1];
+    b->X = -20 + b->RealArg[0] * std::cos(a);
+    b->Y = 224 + b->RealArg[0] * std::sin(a);
+    b->Angle = a + HalfPi;
+    b->RealArg[1] += PatternArgReal[0];
+    if (b->RealArg[1] > HalfPi) b->State = 0;
+}
+
+namespace {
+
+// A spiral about the boss: placed at angle RealArg[0] and radius RealArg[1] (where it stands
+// when there is no boss record), then the angle turns by turn and the radius grows by grow;
+// freed once the radius is beyond reach.
+void SpiralAboutTheBoss(int index, double turn, double grow, double reach) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    if (const Enemy* boss = BossEnemy()) {
+        b->X = boss->X + b->RealArg[1] * std::cos(b->RealArg[0]);
+        b->Y = boss->Y + b->RealArg[1] * std::sin(b->RealArg[0]);
+    }
+    b->RealArg[0] += turn;
+    b->RealArg[1] += grow;
+    if (b->RealArg[1] > reach) b->State = 0;
+}
+
+}  // namespace
+
+// A spiral out of the boss, turning by 0.0038 and widening by 1.4 a frame; freed beyond a
+// radius of 420.
+void BulletPattern159(int index) { SpiralAboutTheBoss(index, 0.0038, 1.4, 420); }
+
+// A spiral out of the boss the other way, turning by -0.006 and widening by 0.75 a frame;
+// freed beyond a radius of 300.
+void BulletPattern165(int index) { SpiralAboutTheBoss(index, -0.006, 0.75, 300); }

@@ -4,8 +4,8 @@
 
 const int UnbuiltBulletPatterns[] = {
     128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
-    140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151,
-    157, 158, 159, 163, 164, 165, 166, 213, 214, 215, 216, 217,
+    142, 143, 144, 145, 148, 150,
+    157, 164, 213, 214, 215, 216, 217,
     218, 219, 220, 221, 222, 223, 224, 225, 226,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
@@ -22,25 +22,14 @@ void BulletPattern136(int) {}
 void BulletPattern137(int) {}
 void BulletPattern138(int) {}
 void BulletPattern139(int) {}
-void BulletPattern140(int) {}
-void BulletPattern141(int) {}
 void BulletPattern142(int) {}
 void BulletPattern143(int) {}
 void BulletPattern144(int) {}
 void BulletPattern145(int) {}
-void BulletPattern146(int) {}
-void BulletPattern147(int) {}
 void BulletPattern148(int) {}
-void BulletPattern149(int) {}
 void BulletPattern150(int) {}
-void BulletPattern151(int) {}
 void BulletPattern157(int) {}
-void BulletPattern158(int) {}
-void BulletPattern159(int) {}
-void BulletPattern163(int) {}
 void BulletPattern164(int) {}
-void BulletPattern165(int) {}
-void BulletPattern166(int) {}
 void BulletPattern213(int) {}
 void BulletPattern214(int) {}
 void BulletPattern215(int) {}

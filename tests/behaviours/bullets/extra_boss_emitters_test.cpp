@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/effects.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/random.h"
@@ -202,4 +204,127 @@ TEST(BulletPattern188, WaitsThenOrbitsAndVanishesPastOneAndAHalfTurns) {
     proof.RealArg[0] = -8;
     RunBulletFrames();
     EXPECT_EQ(proof.State, 1);
+}
+
+// ---- 140: the pivot at the left edge -------------------------------------------------------
+
+namespace {
+
+constexpr double PivotX = -20;
+constexpr double PivotY = 224;
+
+Bullet& StartPivot(int age, double playerX, double playerY) {
+    StartAtRank(4, playerX, playerY);
+    PlaceEnemy(0, 0, 192, 100);
+    BossState.BossSlot = 0;
+    Bullet& p = PlaceBullet(0, 140, 100, 100);
+    p.Age = age;
+    return p;
+}
+
+// The slots of the arc bullets of 140 with the red component, in slot order.
+std::vector<int> ArcSlots(int red) {
+    std::vector<int> slots;
+    for (int i = 0; i < BulletPoolSize; ++i) {
+        if (Bullets[i].State != 0 && Bullets[i].Pattern == 141 && Bullets[i].Red == red) slots.push_back(i);
+    }
+    return slots;
+}
+
+// The arc's bullets lie in slots above the pivot's (slot 0), so each has already taken its
+// first step of 141 in the frame that made it: placed at its start angle, which then turned
+// by turn.
+void ExpectArc(const std::vector<int>& slots, double r, double turn = 0) {
+    ASSERT_EQ(slots.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        const Bullet& c = Bullets[slots[i]];
+        double a = -HalfPi - i * ((211600 - r * r) * 0.0000003 + 0.01);
+        EXPECT_EQ(c.Kind, 10);
+        EXPECT_DOUBLE_EQ(c.RealArg[0], r);
+        EXPECT_DOUBLE_EQ(c.RealArg[1], a + turn) << i;
+        EXPECT_DOUBLE_EQ(c.X, PivotX + r * std::cos(a));
+        EXPECT_DOUBLE_EQ(c.Y, PivotY + r * std::sin(a));
+        EXPECT_DOUBLE_EQ(c.Angle, a + HalfPi);
+    }
+}
+
+}  // namespace
+
+TEST(BulletPattern140, GlidesUpThenDownToThePivotWithAChargeAtAge160) {
+    Bullet& p = StartPivot(0, 192, 400);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(p.X, 100 - 120 / 40.0);
+    EXPECT_DOUBLE_EQ(p.Y, 100 - 50 / 40.0);
+    p.Age = 121;
+    p.X = 0;
+    p.Y = 50;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(p.X, -1);
+    EXPECT_DOUBLE_EQ(p.Y, 50 + 174 / 20.0);
+    EXPECT_EQ(Effects[0].State, 0);
+    RunBulletFrames(39);  // Ages 122..160
+    EXPECT_EQ(Effects[0].State, 1);
+    EXPECT_EQ(Effects[0].Type, 12);
+    EXPECT_EQ(Effects[0].X, 192);
+    EXPECT_EQ(Effects[0].Y, 100);
+    RunBulletFrames(40);  // to Age 200, set on the pivot exactly
+    EXPECT_EQ(p.X, PivotX);
+    EXPECT_EQ(p.Y, PivotY);
+    EXPECT_EQ(RandomIndex, 0);
+    EXPECT_TRUE(ArcSlots(0).empty());
+    EXPECT_EQ(Enemies[0].X, 192) << "no drag before Age 201";
+}
+
+// After Age 200: the boss is dragged, the picture turns by the live PatternArgReal[0], a
+// cyan arc every 6 frames and, after it, a red one every 36 at the player's distance.
+TEST(BulletPattern140, DragsTheBossAndSweepsCyanAndRedArcs) {
+    Bullet& p = StartPivot(216, PivotX + 180, PivotY + 240);  // 300 from the pivot
+    p.X = PivotX;
+    p.Y = PivotY;
+    PatternArgReal[0] = 0.05;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(Enemies[0].X, 192 - 0.0578);
+    EXPECT_DOUBLE_EQ(Enemies[0].Y, 100 + 0.0228);
+    EXPECT_DOUBLE_EQ(p.Angle, 0.05);
+    EXPECT_EQ(RandomIndex, 1) << "one draw for the cyan arc, none for the red";
+    ExpectArc(ArcSlots(0), TaggedReal(1, 380) + 80, 0.05);
+    ExpectArc(ArcSlots(255), 300, 0.05);
+    for (int slot : ArcSlots(0)) EXPECT_EQ(Bullets[slot].Blue, 255);
+    // Ages 217..221 fire nothing; 222 a cyan arc alone.
+    RunBulletFrames(5);
+    EXPECT_EQ(UsedBulletSlots().size(), 13u);
+    RunBulletFrames();
+    EXPECT_EQ(RandomIndex, 2);
+    EXPECT_EQ(UsedBulletSlots().size(), 19u);
+    EXPECT_NEAR(Enemies[0].X, 192 - 7 * 0.0578, 1e-9) << "seven frames of drag";
+}
+
+TEST(BulletPattern140, APlayerNearThePivotGetsARandomRedRadius) {
+    Bullet& p = StartPivot(252, PivotX + 30, PivotY + 40);  // 50 from the pivot
+    p.X = PivotX;
+    p.Y = PivotY;
+    RunBulletFrames();
+    EXPECT_EQ(RandomIndex, 2);
+    ExpectArc(ArcSlots(0), TaggedReal(1, 380) + 80);
+    ExpectArc(ArcSlots(255), TaggedReal(2, 380) + 80);
+    // A full pool places nothing, but each arc's draw is still taken.
+    StartPivot(252, PivotX + 30, PivotY + 40);
+    for (Bullet& b : Bullets) b.State = b.State == 0 ? 1 : b.State;
+    RunBulletFrames();
+    EXPECT_EQ(RandomIndex, 2);
+}
+
+TEST(BulletPattern140, DragsTheBoss57Point8LeftAnd22Point8DownIn1000Frames) {
+    Bullet& p = StartPivot(201, 192, 400);
+    p.X = PivotX;
+    p.Y = PivotY;
+    Enemies[0].Pattern = 0;
+    for (int i = 0; i < 1000; ++i) {
+        RunBulletFrames();
+        for (Bullet& b : Bullets) {
+            if (&b != &p) b.State = 0;
+        }
+    }
+    EXPECT_NEAR(Enemies[0].X, 192 - 57.8, 1e-9);
+    EXPECT_NEAR(Enemies[0].Y, 100 + 22.8, 1e-9);
 }

@@ -241,3 +241,87 @@ TEST(BulletPattern073, HoldsItsPlaceInTheFigureAroundTheBoss) {
     RunBulletFrames();
     EXPECT_DOUBLE_EQ(b.X, -300 + 49.4);
 }
+
+// ---- 141: an arc about the left-edge pivot ---------------------------------------------------
+
+// Started straight above the pivot with a turn of 0.01 it sweeps the right half of its
+// circle, facing along the arc, and is freed in the call that takes its angle past pi/2:
+// -pi/2 + 0.01 n > pi/2 first at n = 315.
+TEST(BulletPattern141, SweepsTheRightHalfAboutThePivotAndIsFreedBelowIt) {
+    ResetWorld();
+    PatternArgReal[0] = 0.01;
+    Bullet& b = PlaceBullet(20, 141, 0, 0);
+    b.RealArg[0] = 200;
+    b.RealArg[1] = -HalfPi;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, -20 + 200 * std::cos(-HalfPi));
+    EXPECT_DOUBLE_EQ(b.Y, 224 - 200);
+    EXPECT_DOUBLE_EQ(b.Angle, 0);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], -HalfPi + 0.01);
+    RunBulletFrames(313);
+    EXPECT_EQ(b.State, 1);
+    PatternArgReal[0] = 0.02;  // the turn is read live
+    double before = b.RealArg[1];
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.RealArg[1], before + 0.02);
+    EXPECT_EQ(b.State, 0);
+    // With the turn of 0.01 throughout it is still there after 314 calls.
+    ResetWorld();
+    PatternArgReal[0] = 0.01;
+    Bullet& c = PlaceBullet(20, 141, 0, 0);
+    c.RealArg[0] = 200;
+    c.RealArg[1] = -HalfPi;
+    RunBulletFrames(314);
+    EXPECT_EQ(c.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(c.State, 0);
+}
+
+// ---- 159 and 165: spirals out of the boss -----------------------------------------------------
+
+TEST(BossSpirals, ArePlacedAboutTheBossThenTurnWidenAndAreFreedBeyondTheirReach) {
+    struct Case {
+        int pattern;
+        double turn, grow, reach;
+    } cases[] = {{159, 0.0038, 1.4, 420}, {165, -0.006, 0.75, 300}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ResetWorld();
+        PlaceEnemy(3, 0, 192, 80);
+        BossState.BossSlot = 3;
+        Bullet& b = PlaceBullet(40, c.pattern, 0, 0);
+        b.RealArg[0] = 0.5;
+        b.RealArg[1] = 40;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 192 + 40 * std::cos(0.5));
+        EXPECT_DOUBLE_EQ(b.Y, 80 + 40 * std::sin(0.5));
+        EXPECT_DOUBLE_EQ(b.RealArg[0], 0.5 + c.turn);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], 40 + c.grow);
+        // It follows the boss as she moves.
+        Enemies[3].X = 100;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 100 + (40 + c.grow) * std::cos(0.5 + c.turn));
+        // Just inside the reach after the update it stays; beyond it, it is still placed
+        // in that call and then freed.
+        b.RealArg[1] = c.reach - c.grow;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 1);
+        double angle = b.RealArg[0];
+        b.RealArg[1] = c.reach - c.grow + 0.01;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 0);
+        EXPECT_DOUBLE_EQ(b.X, 100 + (c.reach - c.grow + 0.01) * std::cos(angle));
+    }
+}
+
+// Without a boss record the spiral stands where it is but keeps widening and is freed.
+TEST(BossSpirals, WithoutABossStandButStillWidenAway) {
+    ResetWorld();
+    BossState.BossSlot = -1;
+    Bullet& b = PlaceBullet(40, 159, 50, 60);
+    b.RealArg[1] = 419;
+    RunBulletFrames();
+    EXPECT_EQ(b.X, 50);
+    EXPECT_EQ(b.Y, 60);
+    EXPECT_EQ(b.State, 0);
+}

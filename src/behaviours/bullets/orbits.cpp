@@ -152,3 +152,29 @@ void BulletPattern159(int index) { SpiralAboutTheBoss(index, 0.0038, 1.4, 420); 
 // A spiral out of the boss the other way, turning by -0.006 and widening by 0.75 a frame;
 // freed beyond a radius of 300.
 void BulletPattern165(int index) { SpiralAboutTheBoss(index, -0.006, 0.75, 300); }
+
+// Closes in on (RealArg[0], RealArg[1]): placed at angle RealArg[2] and radius RealArg[3],
+// then the angle turns by RealArg[4] and the radius shrinks by RealArg[5]; freed once the
+// radius is 2 or less.
+void BulletPattern222(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = b->RealArg[0] + b->RealArg[3] * std::cos(b->RealArg[2]);
+    b->Y = b->RealArg[1] + b->RealArg[3] * std::sin(b->RealArg[2]);
+    b->RealArg[2] += b->RealArg[4];
+    b->RealArg[3] -= b->RealArg[5];
+    if (b->RealArg[3] <= 2) b->State = 0;
+}
+
+// Spreads from (RealArg[0], RealArg[1]) on an ellipse nine tenths as high as it is wide:
+// placed at angle RealArg[2] and radius RealArg[3], then the angle turns by 0.004 IntArg[0]
+// and the radius grows by 0.7; freed once the radius reaches 420.
+void BulletPattern223(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X = b->RealArg[0] + b->RealArg[3] * std::cos(b->RealArg[2]);
+    b->Y = b->RealArg[1] + 0.9 * b->RealArg[3] * std::sin(b->RealArg[2]);
+    b->RealArg[2] += 0.004 * b->IntArg[0];
+    b->RealArg[3] += 0.7;
+    if (b->RealArg[3] >= 420) b->State = 0;
+}

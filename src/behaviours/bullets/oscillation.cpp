@@ -156,6 +156,21 @@ void BulletPattern110(int index) {
     if (b->X < -8 || b->X > 392 || b->Y > 456) b->State = 0;
 }
 
+// The rising mirror of 110: below the live line PatternArgReal[0] and rising faster than the
+// threshold RealArg[4] (a negative speed), the sideways speed keeps 0.98 less the live extra
+// drag PatternArgReal[1] a frame and the rise 95 %. Freed at the sides and the top, never at
+// the bottom.
+void BulletPattern215(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    FallUnderDecayingGravity(*b);
+    if (b->Y > PatternArgReal[0] && b->RealArg[1] < b->RealArg[4]) {
+        b->RealArg[0] *= 0.98 - PatternArgReal[1];
+        b->RealArg[1] *= 0.95;
+    }
+    if (b->X < -8 || b->X > 392 || b->Y < -8) b->State = 0;
+}
+
 // Falls a pixel a frame on a sine of amplitude 64 about x RealArg[1] (phase RealArg[0],
 // stepping 0.0195); gone once Y reaches 456.
 void BulletPattern079(int index) {

@@ -86,3 +86,26 @@ void BulletPattern190(int index) {
     }
     CullOutsideBox(*b, 16);
 }
+
+// Along RealArg[0] at Speed, turning in the direction IntArg[0] (+1 or -1) in three steps:
+// by RealArg[1] a frame to Age 19; by 0.05 a frame while braking 1.5 % a frame to Age 49; by
+// 0.02 a frame while speeding up by RealArg[2] to Age 69; from then on straight, speeding up
+// by 1.2 RealArg[2] a frame. Gone 20 pixels beyond the field.
+void BulletPattern221(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, b->RealArg[0], b->Speed);
+    int sign = b->IntArg[0];
+    if (b->Age <= 19) {
+        b->RealArg[0] += sign * b->RealArg[1];
+    } else if (b->Age <= 49) {
+        b->Speed *= 0.985;
+        b->RealArg[0] += 0.05 * sign;
+    } else if (b->Age <= 69) {
+        b->Speed += b->RealArg[2];
+        b->RealArg[0] += 0.02 * sign;
+    } else {
+        b->Speed += 1.2 * b->RealArg[2];
+    }
+    CullOutsideBox(*b, 20);
+}

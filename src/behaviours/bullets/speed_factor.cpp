@@ -100,3 +100,30 @@ void BulletPattern108(int index) {
     EaseToward(&b->Speed, b->RealArg[0], 30);
     CullOutsideBox(*b, 8);
 }
+
+// Moves by its direction (Vx, Vy) times Speed: the speed dies away by 5 % a frame up to Age
+// 59, then grows by 0.02 RealArg[0] + 0.08 a frame up to Age 109 and holds. Nothing at all
+// while Age < 0; gone 20 pixels beyond the field.
+void BulletPattern217(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || b->Age < 0) return;
+    b->X += b->Vx * b->Speed;
+    b->Y += b->Vy * b->Speed;
+    if (b->Age <= 59) {
+        b->Speed *= 0.95;
+    } else if (b->Age <= 109) {
+        b->Speed += 0.02 * b->RealArg[0] + 0.08;
+    }
+    CullOutsideBox(*b, 20);
+}
+
+// Moves by its direction (Vx, Vy) times Speed, which grows by 0.03 a frame. Gone 20 pixels
+// beyond the field.
+void BulletPattern220(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->Vx * b->Speed;
+    b->Y += b->Vy * b->Speed;
+    b->Speed += 0.03;
+    CullOutsideBox(*b, 20);
+}

@@ -132,3 +132,13 @@ void BulletPattern081(int index) {
         b->Y += b->Vy * m;
     }
 }
+
+// A shadow drifting by its velocity while its picture turns by RealArg[0] a frame; gone 64
+// pixels beyond the field.
+void BulletPattern226(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    b->Angle += b->RealArg[0];
+    CullOutsideBox(*b, 64);
+}

@@ -5,8 +5,7 @@
 const int UnbuiltBulletPatterns[] = {
     128, 129, 130, 131, 132, 133, 134, 135, 136, 137, 138, 139,
     142, 143, 144, 145, 148, 150,
-    157, 164, 213, 214, 215, 216, 217,
-    218, 219, 220, 221, 222, 223, 224, 225, 226,
+    157, 164, 213, 214, 216, 218, 225,
 };
 const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
 
@@ -32,15 +31,6 @@ void BulletPattern157(int) {}
 void BulletPattern164(int) {}
 void BulletPattern213(int) {}
 void BulletPattern214(int) {}
-void BulletPattern215(int) {}
 void BulletPattern216(int) {}
-void BulletPattern217(int) {}
 void BulletPattern218(int) {}
-void BulletPattern219(int) {}
-void BulletPattern220(int) {}
-void BulletPattern221(int) {}
-void BulletPattern222(int) {}
-void BulletPattern223(int) {}
-void BulletPattern224(int) {}
 void BulletPattern225(int) {}
-void BulletPattern226(int) {}

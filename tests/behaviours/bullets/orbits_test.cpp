@@ -325,3 +325,63 @@ TEST(BossSpirals, WithoutABossStandButStillWidenAway) {
     EXPECT_EQ(b.Y, 60);
     EXPECT_EQ(b.State, 0);
 }
+
+// ---- 222 and 223: closing in on a point, spreading on an ellipse ----------------------------
+
+TEST(BulletPattern222, ClosesInTurningAndIsFreedOnceItsRadiusIs2OrLess) {
+    struct Case {
+        double close;
+        int framesLive;  // calls after which it is still there
+    } cases[] = {{3, 2}, {4, 1}};  // 10, 7, 4, 1: freed in the third; 10, 6, 2: in the second
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.close);
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 222, 0, 0);
+        b.RealArg[0] = 192;
+        b.RealArg[1] = 224;
+        b.RealArg[2] = 0.3;
+        b.RealArg[3] = 10;
+        b.RealArg[4] = 0.1;
+        b.RealArg[5] = c.close;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 192 + 10 * std::cos(0.3));
+        EXPECT_DOUBLE_EQ(b.Y, 224 + 10 * std::sin(0.3));
+        EXPECT_DOUBLE_EQ(b.RealArg[2], 0.4);
+        RunBulletFrames(c.framesLive - 1);
+        EXPECT_EQ(b.State, 1);
+        double r = 10 - c.close * c.framesLive;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 0);
+        EXPECT_NEAR(b.X, 192 + r * std::cos(0.3 + 0.1 * c.framesLive), 1e-12) << "placed before it is freed";
+    }
+}
+
+TEST(BulletPattern223, SpreadsOnAnEllipseNineTenthsAsHighTurningInItsSign) {
+    struct Case {
+        int sign;
+        double angleAfter;
+    } cases[] = {{1, 0.504}, {-1, 0.496}, {0, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sign);
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 223, 0, 0);
+        b.RealArg[0] = 100;
+        b.RealArg[1] = 120;
+        b.RealArg[2] = 0.5;
+        b.RealArg[3] = 50;
+        b.IntArg[0] = c.sign;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 100 + 50 * std::cos(0.5));
+        EXPECT_DOUBLE_EQ(b.Y, 120 + 45 * std::sin(0.5));
+        EXPECT_DOUBLE_EQ(b.RealArg[2], c.angleAfter);
+        EXPECT_DOUBLE_EQ(b.RealArg[3], 50.7);
+    }
+    ResetWorld();
+    Bullet& near = PlaceBullet(10, 223, 0, 0);
+    near.RealArg[3] = 418.9;  // 419.6 after the frame: stays
+    Bullet& far = PlaceBullet(11, 223, 0, 0);
+    far.RealArg[3] = 419.5;  // 420.2: freed
+    RunBulletFrames();
+    EXPECT_EQ(near.State, 1);
+    EXPECT_EQ(far.State, 0);
+}

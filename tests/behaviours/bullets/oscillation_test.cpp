@@ -359,3 +359,46 @@ TEST(BulletPattern079, FallsOnASineAboutItsColumnUntilY456) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 0);
 }
+
+TEST(BulletPattern215, RisesUnderADecayingGravityDraggedBelowTheLiveLine) {
+    struct Case {
+        double y, vy;
+        bool dragged;
+    } cases[] = {
+        {300, -3, true},     // below the line, rising faster than the threshold
+        {150, -3, false},    // above the line
+        {300, -1.5, false},  // rising slower than the threshold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << " " << c.vy);
+        ResetWorld();
+        PatternArgReal[0] = 200;
+        PatternArgReal[1] = 0.03;
+        Bullet& b = PlaceBullet(10, 215, 100, c.y);
+        b.RealArg[0] = 1;
+        b.RealArg[1] = c.vy;
+        b.RealArg[2] = 0.1;
+        b.RealArg[3] = 0.9;
+        b.RealArg[4] = -2;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 101);
+        EXPECT_DOUBLE_EQ(b.Y, c.y + c.vy);
+        EXPECT_DOUBLE_EQ(b.RealArg[2], 0.09);
+        EXPECT_DOUBLE_EQ(b.RealArg[0], c.dragged ? 0.95 : 1);
+        EXPECT_DOUBLE_EQ(b.RealArg[1], c.dragged ? (c.vy + 0.1) * 0.95 : c.vy + 0.1);
+    }
+}
+
+TEST(BulletPattern215, IsFreedAtTheSidesAndTopButNeverAtTheBottom) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{-8.5, 100, true}, {-8, 100, false}, {392.5, 100, true}, {100, -8.5, true}, {100, 900, false}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        PatternArgReal[0] = 1000;
+        Bullet& b = PlaceBullet(10, 215, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

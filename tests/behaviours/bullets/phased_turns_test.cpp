@@ -190,3 +190,45 @@ TEST(BulletPattern190, TurnsAndBrakesOnlyFromAge30To59) {
     RunBulletFrames();
     EXPECT_EQ(b.State, 0) << "gone 16 pixels beyond the field";
 }
+
+TEST(BulletPattern221, TurnsInItsSignThroughThreePhasesThenSpeedsUpStraight) {
+    for (int sign : {1, -1}) {
+        SCOPED_TRACE(sign);
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 221, 192, 224);
+        b.RealArg[0] = 0.4;
+        b.RealArg[1] = 0.001;
+        b.RealArg[2] = 0.01;
+        b.IntArg[0] = sign;
+        b.Speed = 0.5;
+        RunBulletFrames();
+        EXPECT_DOUBLE_EQ(b.X, 192 + std::cos(0.4) * 0.5) << "moves on the heading before turning";
+        EXPECT_DOUBLE_EQ(b.Y, 224 + std::sin(0.4) * 0.5);
+        RunBulletFrames(19);  // Ages 1..19
+        EXPECT_NEAR(b.RealArg[0], 0.4 + sign * 20 * 0.001, 1e-12);
+        EXPECT_EQ(b.Speed, 0.5);
+        RunBulletFrames(30);  // Ages 20..49
+        EXPECT_NEAR(b.RealArg[0], 0.4 + sign * (0.02 + 30 * 0.05), 1e-12);
+        EXPECT_NEAR(b.Speed, 0.5 * std::pow(0.985, 30), 1e-12);
+        RunBulletFrames(20);  // Ages 50..69
+        EXPECT_NEAR(b.RealArg[0], 0.4 + sign * (0.02 + 1.5 + 20 * 0.02), 1e-12);
+        EXPECT_NEAR(b.Speed, 0.5 * std::pow(0.985, 30) + 20 * 0.01, 1e-12);
+        double heading = b.RealArg[0], speed = b.Speed;
+        RunBulletFrames(5);  // from Age 70: straight on
+        EXPECT_EQ(b.RealArg[0], heading);
+        EXPECT_NEAR(b.Speed, speed + 5 * 1.2 * 0.01, 1e-12);
+    }
+}
+
+TEST(BulletPattern221, IsFreedBeyondTheBoxWithMargin20) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {{-20, 100, false}, {-20.5, 100, true}, {404.5, 100, true}, {100, 468, false}, {100, -20.5, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 221, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

@@ -190,3 +190,57 @@ TEST(BulletPattern108, IsCulledEightPixelsBeyondTheField) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }
+
+TEST(BulletPattern217, WaitsThenBrakesToAge59SpeedsUpToAge109AndHolds) {
+    StartAtRank(0, 192, 400);
+    Bullet& b = PlaceBullet(10, 217, 50, 20, 0.6, 0.8);
+    b.Age = -2;
+    b.Speed = 4;
+    b.RealArg[0] = 3;
+    RunBulletFrames(2);
+    EXPECT_EQ(b.X, 50);
+    EXPECT_EQ(b.Speed, 4);
+    RunBulletFrames(60);  // Ages 0..59
+    double travelled = 4 * (1 - std::pow(0.95, 60)) / 0.05;
+    EXPECT_NEAR(b.Speed, 4 * std::pow(0.95, 60), 1e-12);
+    EXPECT_NEAR(b.X, 50 + 0.6 * travelled, 1e-9);
+    EXPECT_NEAR(b.Y, 20 + 0.8 * travelled, 1e-9);
+    RunBulletFrames(50);  // Ages 60..109: + 0.02 x 3 + 0.08 each
+    EXPECT_NEAR(b.Speed, 4 * std::pow(0.95, 60) + 50 * 0.14, 1e-9);
+    double speed = b.Speed, y = b.Y;
+    RunBulletFrames(10);
+    EXPECT_EQ(b.Speed, speed);
+    EXPECT_NEAR(b.Y, y + 10 * 0.8 * speed, 1e-9);
+}
+
+TEST(BulletPattern217, IsFreedBeyondTheBoxWithMargin20OnlyFromAge0) {
+    struct Case {
+        int age;
+        double x, y;
+        bool freed;
+    } cases[] = {{-1, -500, 100, false}, {0, -20, 100, false}, {0, -20.5, 100, true}, {0, 100, 468.5, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 217, c.x, c.y);
+        b.Age = c.age;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << " " << c.x << " " << c.y;
+    }
+}
+
+TEST(BulletPattern220, MovesByItsDirectionTimesASpeedGrowingBy003AFrame) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 220, 100, 100, 3.4, -1);
+    b.Speed = 1;
+    RunBulletFrames(3);
+    EXPECT_DOUBLE_EQ(b.X, 100 + 3.4 * (1 + 1.03 + 1.06));
+    EXPECT_DOUBLE_EQ(b.Y, 100 - (1 + 1.03 + 1.06));
+    EXPECT_DOUBLE_EQ(b.Speed, 1.09);
+    Bullet& out = PlaceBullet(11, 220, 404, 100, 0.5, 0);  // 404.5 after its move
+    out.Speed = 1;
+    Bullet& edge = PlaceBullet(12, 220, 100, -19.5, 0, -0.5);  // -20 exactly stays
+    edge.Speed = 1;
+    RunBulletFrames();
+    EXPECT_EQ(out.State, 0);
+    EXPECT_EQ(edge.State, 1);
+}

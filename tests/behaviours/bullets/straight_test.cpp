@@ -208,3 +208,31 @@ TEST(BulletPattern081, WaitsRampsUpAndIsCulledOnlyOnceAtFullSpeed) {
     RunBulletFrames();
     EXPECT_EQ(edge.State, 1) << "x -8 exactly is on the bound";
 }
+
+TEST(BulletPattern226, DriftsByItsVelocityWhileItsPictureSpins) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(10, 226, 100, 100, 1.5, -2);
+    b.Angle = 0.3;
+    b.RealArg[0] = 0.05;
+    RunBulletFrames(2);
+    EXPECT_DOUBLE_EQ(b.X, 103);
+    EXPECT_DOUBLE_EQ(b.Y, 96);
+    EXPECT_DOUBLE_EQ(b.Angle, 0.3 + 2 * 0.05);
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern226, IsFreedBeyondTheBoxWithMargin64) {
+    struct Case {
+        double x, y;
+        bool freed;
+    } cases[] = {
+        {-64, 100, false},  {-64.5, 100, true}, {448, 100, false}, {448.5, 100, true},
+        {100, -64, false},  {100, -64.5, true}, {100, 512, false}, {100, 512.5, true},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(10, 226, c.x, c.y);
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}

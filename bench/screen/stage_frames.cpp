@@ -134,6 +134,10 @@ const StageRun StageRuns[] = {
     // The busiest of the Extra boss's survival and last cards by live bullets: the first
     // character's portal card (phase 16), to its time-out.
     {6, 4, 1, ShootAndSweep, 8000, 0, 0, 3, -1, 16},
+    // The Extra boss's labyrinth card (phase 11, first character), the busiest of her
+    // phase-11 cards: rows drifting in from both sides the whole time, and her turning fans
+    // once she is back.
+    {6, 4, 1, ShootAndSweep, 6000, 0, 0, 3, -1, 11},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------

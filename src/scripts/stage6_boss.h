@@ -86,6 +86,8 @@ void RunExtraClock(Enemy* boss);            // phase 19
 void RunExtraSceneWait(Enemy* boss);        // phase 21
 void RunExtraLastCard(Enemy* boss, const ExtraCard& card);   // phase 22, card 152
 void RunExtraBoardCard(Enemy* boss, const ExtraCard& card);  // phase 11, card 138
+void RunExtraLabyrinthCard(Enemy* boss, const ExtraCard& card);  // phase 11, card 137
+void RunExtraArrowsCard(Enemy* boss, const ExtraCard& card);     // phase 11, card 139
 void RunExtraCleanUp(Enemy* boss);          // phase 23
 void RunExtraClosingTalk(Enemy* boss);      // phase 24
 void RunExtraReturnToTitle(Enemy* boss);    // phase 25

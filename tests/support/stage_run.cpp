@@ -22,6 +22,10 @@ void SteerUnder(const Enemy* target, fakekit::InputFrame& in) {
     if (target->X > Player.X + 3) in.keys.insert(KeyRight);
 }
 
+bool Shoots(const StageRunOptions& o, int attackIndex) {
+    return o.shoots ? o.shoots(attackIndex) : ShootsAttack(attackIndex);
+}
+
 // The inputs of one pass.
 fakekit::InputFrame InputFor(const StageRunOptions& o, int pass, int attackIndex) {
     fakekit::InputFrame in;
@@ -32,7 +36,7 @@ fakekit::InputFrame InputFor(const StageRunOptions& o, int pass, int attackIndex
     if (StagePart == 0 || StagePart == 2) {
         in.keys.insert(KeyZ);
         SteerUnder(o.roadTarget ? o.roadTarget() : nullptr, in);
-    } else if (BossState.PhaseKind != 0 && ShootsAttack(attackIndex)) {
+    } else if (BossState.PhaseKind != 0 && Shoots(o, attackIndex)) {
         in.keys.insert(KeyZ);
         SteerUnder(BossEnemy(), in);
     }
@@ -94,7 +98,7 @@ StageRunRecord StageRunTest::PlayStage(const StageRunOptions& o) {
             a.seconds = BossState.PhaseSeconds;
             a.beginFrame = seen;
             a.beginPass = pass;
-            a.shotAt = ShootsAttack(static_cast<int>(run.attacks.size()));
+            a.shotAt = Shoots(o, static_cast<int>(run.attacks.size()));
             run.attacks.push_back(a);
         }
         if (stage != Stage || part != StagePart || phase != BossPhase) {

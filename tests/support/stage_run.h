@@ -6,7 +6,8 @@
 // The player is scripted: Shot taps through the conversations (a new press every other
 // pass), Shot held on the roads (parts 0 and 2) steering under roadTarget(), and in each boss
 // attack either Shot held under the boss until its hit points are gone or nothing at all
-// until the time runs out, alternating from attack to attack (ShootsAttack).
+// until the time runs out, alternating from attack to attack (ShootsAttack, or the run's own
+// shoots()).
 //
 // PlayStage sets PracticeMode, Matchless (Config[0]) and Stage, then enters the run through
 // the start menu's last pass (GameState 99), or through enter() when given. It plays until
@@ -67,6 +68,7 @@ struct StageRunOptions {
     int maxPasses = 60000;
     std::function<bool()> stopWhen;          // checked before each pass; empty: never
     const Enemy* (*roadTarget)() = nullptr;  // whom the player stays under on the roads
+    bool (*shoots)(int attackIndex) = nullptr;  // which attacks are shot at; none: ShootsAttack
     std::function<void()> enter;            // in place of the start menu's last pass
     std::function<void(const StagePass&)> onPass;
 };

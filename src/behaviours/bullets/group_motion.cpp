@@ -151,3 +151,37 @@ void BulletPattern074(int index) {
     MoveAlongHeading(*b, PatternArgReal[0], PatternArgReal[1]);
     if (b->Age == 420) b->State = 0;
 }
+
+// A drifting bullet that travels along the shared heading PatternArgReal[0] turned by its own
+// RealArg[0], at the shared speed PatternArgReal[1]; gone at Age 420.
+void BulletPattern157(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, PatternArgReal[0] + b->RealArg[0], PatternArgReal[1]);
+    if (b->Age == 420) b->State = 0;
+}
+
+// A ring member about the shared centre (PatternArgReal[0], [1]) at the shared angle
+// PatternArgReal[2] plus its own RealArg[0], at its own radius RealArg[1]. Never freed by
+// itself.
+void BulletPattern130(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    double a = PatternArgReal[2] + b->RealArg[0];
+    b->X = PatternArgReal[0] + b->RealArg[1] * std::cos(a);
+    b->Y = PatternArgReal[1] + b->RealArg[1] * std::sin(a);
+}
+
+// A petal about the shared centre (PatternArgReal[0], [1]): its angle RealArg[0] turns back
+// by 0.07 a frame while its radius 20 sin(RealArg[2]) + 40 sin(RealArg[1]) breathes with two
+// phases that advance by 0.013 and 0.03. Never freed by itself.
+void BulletPattern133(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->RealArg[0] -= 0.07;
+    b->RealArg[1] += 0.03;
+    b->RealArg[2] += 0.013;
+    double r = 20 * std::sin(b->RealArg[2]) + 40 * std::sin(b->RealArg[1]);
+    b->X = PatternArgReal[0] + r * std::cos(b->RealArg[0]);
+    b->Y = PatternArgReal[1] + r * std::sin(b->RealArg[0]);
+}

@@ -1,6 +1,7 @@
-// Bullets that move by their velocity with a culling rule of their own, and one that brakes
-// and starts again.
+// Bullets that move by their velocity with a culling rule of their own, ones that brake or
+// wait before they go, and ones that move only on one frame in each period.
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "core/random.h"
 
 namespace {
@@ -141,4 +142,45 @@ void BulletPattern226(int index) {
     MoveByVelocity(*b);
     b->Angle += b->RealArg[0];
     CullOutsideBox(*b, 64);
+}
+
+// As 081 (still until Age IntArg[0], ramping to full speed by Age IntArg[1]), but from Age
+// IntArg[1] on freed only above y -30.
+void BulletPattern145(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int start = b->IntArg[0];
+    int full = b->IntArg[1];
+    if (b->Age >= full) {
+        MoveByVelocity(*b);
+        if (b->Y < -30) b->State = 0;
+    } else if (b->Age >= start) {
+        double m = static_cast<double>(b->Age - start) / static_cast<double>(full - start);
+        b->X += b->Vx * m;
+        b->Y += b->Vy * m;
+    }
+}
+
+// Brakes by 3 % a frame up to Age 50 (negative ages included), then flies on at what is
+// left; only from Age 51 is it freed, on the sides its velocity points to, 32 pixels out.
+void BulletPattern164(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    if (b->Age <= 50) {
+        b->Vx *= 0.97;
+        b->Vy *= 0.97;
+        return;
+    }
+    CullOutsideDirectionBox(*b, 32);
+}
+
+// Moves by its velocity only on the frames whose Age leaves the remainder IntArg[1] by the
+// period IntArg[0] (a period of 0 or below never moves), and only then is it tested against
+// the box 32 pixels out.
+void BulletPattern134(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b || !EveryNAt(b->Age, b->IntArg[0], b->IntArg[1])) return;
+    MoveByVelocity(*b);
+    CullOutsideBox(*b, 32);
 }

@@ -4,6 +4,7 @@
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/bullets.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
@@ -174,4 +175,108 @@ TEST(BulletPattern074, TheWholeGroupStepsAlongTheSharedHeadingAndGoesAtAge420) {
     EXPECT_EQ(a.State, 1);
     RunBulletFrames();
     EXPECT_EQ(a.State, 0);
+}
+
+// 157: each drifting bullet steps along the shared heading turned by its own offset, at the
+// shared speed, both read live; gone at Age 420.
+TEST(BulletPattern157, EachStepsAlongTheSharedHeadingTurnedByItsOwnOffset) {
+    ResetWorld();
+    PatternArgReal[0] = 0.5;
+    PatternArgReal[1] = 1.6;
+    const double offsets[] = {-2 * Pi / 3, 0, 2 * Pi / 3};
+    for (int k = 0; k < 3; ++k) {
+        Bullet& b = PlaceBullet(10 + k, 157, 100, 200);
+        b.RealArg[0] = offsets[k];
+    }
+    RunBulletFrames();
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(Bullets[10 + k].X, 100 + 1.6 * std::cos(0.5 + offsets[k])) << k;
+        EXPECT_DOUBLE_EQ(Bullets[10 + k].Y, 200 + 1.6 * std::sin(0.5 + offsets[k])) << k;
+    }
+    const Bullet& g = Bullets[11];
+    double x = g.X, y = g.Y;
+    PatternArgReal[0] = -1.2;  // the whole group turns at once
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(g.X, x + 1.6 * std::cos(-1.2));
+    EXPECT_DOUBLE_EQ(g.Y, y + 1.6 * std::sin(-1.2));
+    PatternArgReal[1] = 0;  // and stops at once
+    x = g.X;
+    RunBulletFrames();
+    EXPECT_EQ(g.X, x);
+    // No culling box; only its age ends it.
+    Bullet& far = PlaceBullet(20, 157, -5000, 9000);
+    far.Age = 418;
+    RunBulletFrames();
+    EXPECT_EQ(far.State, 1);
+    RunBulletFrames();  // Age 419
+    EXPECT_EQ(far.State, 1);
+    RunBulletFrames();  // Age 420
+    EXPECT_EQ(far.State, 0);
+}
+
+// 130: a ring member placed every frame about the shared centre at the shared angle plus its
+// own, at its own radius.
+TEST(BulletPattern130, SitsOnTheSharedCentreAtTheSharedAnglePlusItsOwn) {
+    ResetWorld();
+    PatternArgReal[0] = 100;
+    PatternArgReal[1] = 150;
+    PatternArgReal[2] = 0.4;
+    struct Member {
+        int slot;
+        double angle, radius;
+    } members[] = {{5, 1.0, 30}, {6, -2.5, 60}, {7, 0, 0}};
+    for (const Member& m : members) {
+        Bullet& b = PlaceBullet(m.slot, 130, 0, 0);
+        b.RealArg[0] = m.angle;
+        b.RealArg[1] = m.radius;
+    }
+    RunBulletFrames();
+    for (const Member& m : members) {
+        const Bullet& b = Bullets[m.slot];
+        EXPECT_DOUBLE_EQ(b.X, 100 + m.radius * std::cos(0.4 + m.angle)) << m.slot;
+        EXPECT_DOUBLE_EQ(b.Y, 150 + m.radius * std::sin(0.4 + m.angle)) << m.slot;
+        EXPECT_EQ(b.RealArg[0], m.angle) << "its own fields never change";
+        EXPECT_EQ(b.RealArg[1], m.radius);
+    }
+    // The script moves and turns the ring; it follows, however far off the field.
+    PatternArgReal[0] = -3000;
+    PatternArgReal[1] = 7000;
+    PatternArgReal[2] = 2.0;
+    RunBulletFrames();
+    const Bullet& b = Bullets[6];
+    EXPECT_DOUBLE_EQ(b.X, -3000 + 60 * std::cos(2.0 - 2.5));
+    EXPECT_DOUBLE_EQ(b.Y, 7000 + 60 * std::sin(2.0 - 2.5));
+    EXPECT_EQ(b.State, 1);
+}
+
+// 133: the angle turns back by 0.07 a frame and the radius 20 sin(RealArg[2]) +
+// 40 sin(RealArg[1]) breathes, both phases stepped before the bullet is placed.
+TEST(BulletPattern133, TurnsBackWhileItsRadiusBreathesAboutTheSharedCentre) {
+    ResetWorld();
+    PatternArgReal[0] = 192;
+    PatternArgReal[1] = 224;
+    Bullet& b = PlaceBullet(8, 133, 0, 0);
+    b.RealArg[0] = 0.5;
+    b.RealArg[1] = 0.2;
+    b.RealArg[2] = 1.0;
+    RunBulletFrames();
+    double r1 = 20 * std::sin(1.013) + 40 * std::sin(0.23);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 0.43);
+    EXPECT_DOUBLE_EQ(b.X, 192 + r1 * std::cos(0.43));
+    EXPECT_DOUBLE_EQ(b.Y, 224 + r1 * std::sin(0.43));
+    RunBulletFrames(99);  // 100 frames in all
+    double a = 0.5 - 0.07 * 100;
+    double r = 20 * std::sin(1.0 + 0.013 * 100) + 40 * std::sin(0.2 + 0.03 * 100);
+    EXPECT_NEAR(b.RealArg[0], a, 1e-12);
+    EXPECT_NEAR(b.X, 192 + r * std::cos(a), 1e-9);
+    EXPECT_NEAR(b.Y, 224 + r * std::sin(a), 1e-9);
+    // A negative radius puts it on the far side of the centre; nothing ever frees it.
+    PatternArgReal[0] = 9000;
+    b.RealArg[1] = -HalfPi - 0.03;
+    b.RealArg[2] = -HalfPi - 0.013;
+    b.RealArg[0] = 0.07;
+    RunBulletFrames();
+    EXPECT_NEAR(b.X, 9000 - 60, 1e-9);
+    EXPECT_NEAR(b.Y, 224, 1e-9);
+    EXPECT_EQ(b.State, 1);
 }

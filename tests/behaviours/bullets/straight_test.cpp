@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/game_state.h"
@@ -234,5 +235,146 @@ TEST(BulletPattern226, IsFreedBeyondTheBoxWithMargin64) {
         Bullet& b = PlaceBullet(10, 226, c.x, c.y);
         RunBulletFrames();
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
+    }
+}
+
+// ---- 145, 164 and the stutter mover 134 -------------------------------------------------------
+
+// 145 with IntArg 20 and 40: still to Age 19, half a step at Age 30, full steps from Age 40;
+// only from Age 40, and only above y -30, is it freed.
+TEST(BulletPattern145, WaitsRampsUpAndIsFreedOnlyAboveTheField) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 145, 100, -50, 3, -1);
+    b.IntArg[0] = 20;
+    b.IntArg[1] = 40;
+    RunBulletFrames(20);
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(b.Y, -50);
+    EXPECT_EQ(b.State, 1) << "above the field, but not tested while waiting";
+    b.Age = 30;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 101.5);
+    EXPECT_DOUBLE_EQ(b.Y, -50.5);
+    EXPECT_EQ(b.State, 1) << "nor while ramping";
+    b.Age = 40;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 104.5);
+    EXPECT_EQ(b.State, 0);
+    struct Case {
+        double x, y, vx, vy;
+        bool freed;
+    } cases[] = {{900, 900, 1, 1, false},     // past the right and bottom: kept
+                 {-900, 100, -1, 0, false},   // past the left: kept
+                 {100, -29, 0, -1, false},    // y -30 exactly: on the bound
+                 {100, -29, 0, -1.5, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& d = PlaceBullet(3, 145, c.x, c.y, c.vx, c.vy);
+        d.IntArg[0] = 20;
+        d.IntArg[1] = 40;
+        d.Age = 100;
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y << " " << c.vy;
+    }
+}
+
+// 164 brakes by 3 % a frame for Ages 0..50 (a geometric sum of 51 steps), then flies on at
+// what is left.
+TEST(BulletPattern164, BrakesUpToAge50ThenFliesOnAtTheSpeedLeft) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 164, 100, 100, 2, -1);
+    RunBulletFrames(51);
+    double sum = (1 - std::pow(0.97, 51)) / 0.03;
+    EXPECT_NEAR(b.X, 100 + 2 * sum, 1e-9);
+    EXPECT_NEAR(b.Y, 100 - sum, 1e-9);
+    EXPECT_NEAR(b.Vx, 2 * std::pow(0.97, 51), 1e-12);
+    double x = b.X, vx = b.Vx, vy = b.Vy;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, x + vx);
+    EXPECT_EQ(b.Vx, vx) << "no more braking from Age 51";
+    EXPECT_EQ(b.Vy, vy);
+}
+
+TEST(BulletPattern164, IsFreedOnlyFromAge51AndOnlyOnTheSidesItsVelocityPointsTo) {
+    struct Case {
+        int age;
+        double x, y, vx, vy;
+        bool freed;
+    } cases[] = {
+        {30, -500, -500, -1, -1, false},  // far outside, but still braking
+        {50, 900, 900, 1, 1, false},
+        {51, -500, -500, 1, 1, false},    // outside on the sides it moves away from
+        {51, 416, 100, 0.5, 0, true},     // 416.5: past the right bound
+        {51, -100, 100, 0, 1, false},     // Vx 0 counts as rightward
+        {51, 100, -31, 0, -1, false},     // y -32 exactly: on the bound
+        {51, 100, -31, 0, -1.5, true},
+        {51, 100, 479, 0, 1.5, true},
+    };
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& b = PlaceBullet(3, 164, c.x, c.y, c.vx, c.vy);
+        b.Age = c.age;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.age << ": " << c.x << " " << c.y;
+    }
+}
+
+// 134 moves only on the frames whose Age leaves the remainder IntArg[1] by IntArg[0] (the C
+// remainder, negative for negative Ages).
+TEST(BulletPattern134, MovesOnlyOnTheFramesOfItsPhase) {
+    struct Case {
+        int period, phase, firstAge, frames;
+        std::vector<int> moves;  // the Ages at which it moved
+    } cases[] = {
+        {4, 3, -2, 14, {3, 7, 11}},           // Age -1 leaves -1: no move
+        {4, 0, -9, 14, {-8, -4, 0, 4}},       // phase 0 also moves on negative multiples
+        {1, 0, -2, 5, {-2, -1, 0, 1, 2}},
+        {0, 0, -2, 5, {}},                    // a period of 0 never moves
+        {-3, 0, 0, 7, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "period " << c.period << " phase " << c.phase);
+        ResetWorld();
+        Bullet& b = PlaceBullet(3, 134, 100, 100, 1, 2);
+        b.IntArg[0] = c.period;
+        b.IntArg[1] = c.phase;
+        b.Age = c.firstAge;
+        std::vector<int> moves;
+        for (int k = 0; k < c.frames; ++k) {
+            int age = b.Age;
+            double x = b.X;
+            RunBulletFrames();
+            if (b.X != x) moves.push_back(age);
+        }
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_DOUBLE_EQ(b.Y, 100 + 2.0 * c.moves.size()) << "a whole step each time";
+    }
+}
+
+TEST(BulletPattern134, IsTestedAgainstTheBoxOnlyOnItsMovingFrames) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(3, 134, -40, 100, 0.5, 0);
+    b.IntArg[0] = 4;
+    b.IntArg[1] = 3;
+    RunBulletFrames(3);  // Ages 0..2: outside the box, but no move and no test
+    EXPECT_EQ(b.State, 1);
+    EXPECT_EQ(b.X, -40);
+    RunBulletFrames();  // Age 3: moves to -39.5, still beyond -32
+    EXPECT_EQ(b.State, 0);
+    struct Case {
+        double x, y, vx, vy;
+        bool freed;
+    } cases[] = {{-33, 100, 1, 0, false},  // to -32: on the bound
+                 {100, 479, 0, 1, false},  // to 480: on the bound
+                 {100, 479, 0, 2, true},
+                 {415, 100, 2, 0, true}};
+    for (const Case& c : cases) {
+        ResetWorld();
+        Bullet& d = PlaceBullet(3, 134, c.x, c.y, c.vx, c.vy);
+        d.IntArg[0] = 4;
+        d.IntArg[1] = 3;
+        d.Age = 3;
+        RunBulletFrames();
+        EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }

@@ -138,6 +138,10 @@ const StageRun StageRuns[] = {
     // phase-11 cards: rows drifting in from both sides the whole time, and her turning fans
     // once she is back.
     {6, 4, 1, ShootAndSweep, 6000, 0, 0, 3, -1, 11},
+    // The Extra boss's busiest early card by live bullets: the first character's card of
+    // phase 2, whose two colour points lay two drifting bullets a frame for three seconds of
+    // each seven, every one living almost six seconds; until the card ends.
+    {6, 4, 1, ShootAndSweep, 4000, 0, 0, 3, -1, 2},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------

@@ -71,6 +71,19 @@ Enemy* RememberedEnemy(int argSlot) {
 
 bool RememberedEnemyGone(int argSlot) { return RememberedEnemy(argSlot) == nullptr; }
 
+Bullet* LiveBullet(int slot) {
+    Bullet* b = BulletAt(slot);
+    return b && b->State != 0 ? b : nullptr;
+}
+
+Bullet* RememberedBullet(int word) {
+    return InRange(word, PatternArgCount) ? LiveBullet(PatternArgInt[word]) : nullptr;
+}
+
+void RememberBullet(int word, const Bullet* b) {
+    if (InRange(word, PatternArgCount)) PatternArgInt[word] = b ? static_cast<int>(b - Bullets) : -1;
+}
+
 void RunKillSkip(int argSlot, int first, int last, int jumpTo) {
     if (InFrames(first, last) && RememberedEnemyGone(argSlot)) StageFrame = jumpTo;
 }

@@ -6,6 +6,7 @@
 // PatternArgInt / PatternArgReal and in the records it made.
 #pragma once
 
+#include "core/bullets.h"
 #include "core/enemies.h"
 
 // ---- the timetable's frame tests (all on StageFrame) ----------------------------------------
@@ -46,6 +47,18 @@ Enemy* SpawnScriptEnemy(int kind, int hp, int pattern, int drops, double x, doub
 // spawn that failed left an older value there).
 Enemy* RememberedEnemy(int argSlot);
 bool RememberedEnemyGone(int argSlot);
+
+// ---- remembered bullets -------------------------------------------------------------------------
+
+// The live bullet in the slot a script kept; nullptr for a slot outside the pool (a spawn
+// that failed) or a bullet already gone.
+Bullet* LiveBullet(int slot);
+// The live bullet whose slot is remembered in PatternArgInt[word]; nullptr when the word is
+// outside the shared words, names no bullet slot (a spawn that failed) or its bullet is gone.
+Bullet* RememberedBullet(int word);
+// Remembers the bullet's slot in PatternArgInt[word], or -1 (no slot) for a bullet that was
+// not placed; a word outside the shared words is left alone.
+void RememberBullet(int word, const Bullet* b);
 // Kill-skip: in every frame of first..last, once the remembered enemy is gone, StageFrame
 // jumps to jumpTo (the next call sees jumpTo + 1).
 void RunKillSkip(int argSlot, int first, int last, int jumpTo);

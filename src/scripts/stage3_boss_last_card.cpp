@@ -26,19 +26,6 @@ namespace {
 constexpr int IdlePattern = 0;
 constexpr int StillPattern = 25;
 constexpr int MarkEffect = 10;
-constexpr int NoSlot = -1;
-
-// The live bullet whose slot is remembered in PatternArgInt[word]; nullptr when the word is
-// outside the shared words, names no bullet slot, or its bullet is gone.
-Bullet* RememberedBullet(int word) {
-    if (!InRange(word, PatternArgCount)) return nullptr;
-    Bullet* b = BulletAt(PatternArgInt[word]);
-    return b && b->State != 0 ? b : nullptr;
-}
-
-void Remember(int word, const Bullet* b) {
-    if (InRange(word, PatternArgCount)) PatternArgInt[word] = b ? static_cast<int>(b - Bullets) : NoSlot;
-}
 
 // The common opening: a move at frame 1, the card and the boss still at frame 81.
 void RunOpening(Enemy* boss, double x, double y, int hp, int spellBase) {
@@ -79,7 +66,7 @@ void PlaceRing(const PlayerRing& ring) {
     int period = PatternArgInt[ring.periodWord];
     for (int i = 0; i < n; ++i) {
         Bullet* b = SpawnStage3Emitter(1, Stage3ColourA(), 1);
-        Remember(ring.firstWord + i, b);
+        RememberBullet(ring.firstWord + i, b);
         if (!b) continue;
         b->IntArg[0] = 0;
         b->IntArg[1] = 0;
@@ -149,7 +136,7 @@ constexpr CentreTarget HighTargets[4] = {{344, 40, 50}, {40, 40, 60}, {344, 408,
 
 void PlaceHexagon() {
     Bullet* c = SpawnStage3Emitter(1, Stage3ColourA(), 1);
-    Remember(CentreWord, c);
+    RememberBullet(CentreWord, c);
     if (c) {
         c->IntArg[0] = 1;
         c->IntArg[1] = 0;
@@ -166,7 +153,7 @@ void PlaceHexagon() {
     for (int i = 0; i < 6; ++i) {
         const int* rgb = CornerColours[i];
         Bullet* b = BulletAt(SpawnBullet(25, 2, rgb[0], rgb[1], rgb[2], 0, 255, 1, SoundBullet));
-        Remember(FirstCornerWord + i, b);
+        RememberBullet(FirstCornerWord + i, b);
         if (!b) continue;
         b->RealArg[0] = 192;
         b->RealArg[1] = 120;

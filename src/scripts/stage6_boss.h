@@ -92,6 +92,18 @@ void RunExtraCleanUp(Enemy* boss);          // phase 23
 void RunExtraClosingTalk(Enemy* boss);      // phase 24
 void RunExtraReturnToTitle(Enemy* boss);    // phase 25
 
+// ---- the first card phases (2, 4 and 6) ----------------------------------------------
+
+void RunExtraColourPointsCard(Enemy* boss, const ExtraCard& card);    // card 125
+void RunExtraHexagonCard(Enemy* boss, const ExtraCard& card);         // card 126
+void RunExtraFollowerCard(Enemy* boss, const ExtraCard& card);        // card 127
+void RunExtraTickingRingsCard(Enemy* boss, const ExtraCard& card);    // card 128
+void RunExtraClosingCircleCard(Enemy* boss, const ExtraCard& card);   // card 129
+void RunExtraClimbingRowsCard(Enemy* boss, const ExtraCard& card);    // card 130
+void RunExtraCageCard(Enemy* boss, const ExtraCard& card);            // card 131
+void RunExtraTurningEllipseCard(Enemy* boss, const ExtraCard& card);  // card 132
+void RunExtraMinesCard(Enemy* boss, const ExtraCard& card);           // card 133
+
 // ---- the survival cards (phases 16 and 17), the interlude after them, and phase 20 ----
 
 // The boss parked far off the field (Pattern 0, X = Y = 90000): she can neither be hit nor

@@ -76,13 +76,6 @@ void HoldZones(int first, int last) {
     }
 }
 
-// The bullet whose slot a script remembered, while it lives; nullptr for a slot outside the
-// pool (a spawn that failed left an older value there) or a bullet already gone.
-Bullet* KeptBullet(int slot) {
-    Bullet* b = BulletAt(slot);
-    return b && b->State != 0 ? b : nullptr;
-}
-
 // ---- interlude 8 ----------------------------------------------------------------------------
 
 struct FirstZone {
@@ -104,7 +97,7 @@ constexpr int SphereLatitudes = 9;
 constexpr int SphereLongitudes = 10;
 
 // Sphere point i's bullet, through the table in IntArg[9] of bullet i.
-Bullet* SpherePoint(int i) { return KeptBullet(Bullets[i].IntArg[9]); }
+Bullet* SpherePoint(int i) { return LiveBullet(Bullets[i].IntArg[9]); }
 
 void PlaceSpherePoint(int i, int kind, int red, int blue, KitVector v) {
     int slot = SpawnBullet(kind, 0, red, 0, blue, 2, 255, 1, SoundBullet);
@@ -169,7 +162,7 @@ constexpr int EmitterCount = 5;
 constexpr int NextEmitterArg = 10;
 constexpr int EmitterCountdownArg = 11;
 
-Bullet* Emitter(int k) { return InRange(k, EmitterCount) ? KeptBullet(PatternArgInt[k]) : nullptr; }
+Bullet* Emitter(int k) { return InRange(k, EmitterCount) ? RememberedBullet(k) : nullptr; }
 
 void PlaceEmitters() {
     for (int k = 0; k < EmitterCount; ++k) {

@@ -6,9 +6,11 @@
 #     the boss leaves and rows of black discs scroll down; a screenshot of the board;
 #   - Nagi (character 0) at the phase before the scene: the boss leaves, the scene brings the
 #     three figures and the two companions, each line read by a press of Shot; a screenshot
-#     of the scene with the companions' portraits beside the player's.
-# Matchless is on; the player only stands (board) or reads (scene). Screenshots go to
-# build/screens/ (extra-board-card.png, extra-scene.png).
+#     of the scene with the companions' portraits beside the player's;
+#   - Sumi at the fourth phase: the circle of card 129 closes in on the player; a screenshot
+#     of the circle about her.
+# Matchless is on; the player only stands (board, circle) or reads (scene). Screenshots go to
+# build/screens/ (extra-board-card.png, extra-scene.png, extra-closing-circle.png).
 #
 # Usage: extra_boss_run.sh <game binary> <build dir>   (the launcher beside it is what is run)
 set -euo pipefail
@@ -53,7 +55,26 @@ for _ in 1 2; do tap z; done         # their portraits come on (lines 18 to 21)
 wait_for 30 "a line of the scene" rows_written
 cp "$probe" "$screens/extra-scene.png"
 
+alive
+play_cleanup
+trap play_cleanup EXIT
+work=$(mktemp -d)
+ln -s "$build/run/dat" "$work/dat"
+ln -s "$build/run/bgm" "$work/bgm"
+probe="$work/probe.png"
+write_progress 1
+
+start_game 1 4
+# The card begins 2.5 s into the phase; its blue circle is laid about the player from about
+# 5 s and turns yellow, stepping inward, from about 6.5 s. The player only stands.
+wait_for 60 "card 129" card_running
+sleep 5
+shoot "$probe"
+card_running "$probe" || fail "card 129 is gone from the screen"
+cp "$probe" "$screens/extra-closing-circle.png"
+
 not_blank "$screens/extra-board-card.png"
 not_blank "$screens/extra-scene.png"
+not_blank "$screens/extra-closing-circle.png"
 alive
-echo "$play_name: screenshots in $screens: extra-board-card.png extra-scene.png"
+echo "$play_name: screenshots in $screens: extra-board-card.png extra-scene.png extra-closing-circle.png"

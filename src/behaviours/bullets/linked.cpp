@@ -1,7 +1,9 @@
-// Bullets tied to another bullet whose slot they hold.
+// Bullets tied to another bullet whose slot they hold (or that the shared words hold), and
+// one drawn toward the centre of zone 0.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/game_math.h"
 #include "core/player.h"
 #include "core/random.h"
 
@@ -197,4 +199,41 @@ void BulletPattern127(int index) {
     if (!parent) return;
     b->X = parent->X + 25 * b->RealArg[0];
     b->Y = parent->Y - 12 * b->RealArg[0];
+}
+
+namespace {
+
+// The bullet whose slot is kept in PatternArgInt[word]; nullptr when the word is outside the
+// shared words or holds no bullet slot (a corner that was never placed).
+const Bullet* SharedLink(int word) {
+    return InRange(word, PatternArgCount) ? BulletAt(PatternArgInt[word]) : nullptr;
+}
+
+}  // namespace
+
+// A bead on an edge: IntArg[2] fifths of the way from the bullet whose slot is kept in
+// PatternArgInt[IntArg[0]] to the one kept in PatternArgInt[IntArg[1]]. Never freed by
+// itself; while either end counts as gone it stays where it is.
+void BulletPattern131(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Bullet* a = SharedLink(b->IntArg[0]);
+    const Bullet* c = SharedLink(b->IntArg[1]);
+    if (!a || !c) return;
+    b->X = a->X + (c->X - a->X) / 5 * b->IntArg[2];
+    b->Y = a->Y + (c->Y - a->Y) / 5 * b->IntArg[2];
+}
+
+// Drawn a hundredth of its distance a frame toward the centre of zone 0. Never freed by
+// itself.
+void BulletPattern150(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    const Zone& z = Zones[0];
+    double dx = z.X - b->X;
+    double dy = z.Y - b->Y;
+    double d = std::sqrt(dx * dx + dy * dy);
+    double h = std::atan2(dy, dx);
+    b->X += std::cos(h) * 0.01 * d;
+    b->Y += std::sin(h) * 0.01 * d;
 }

@@ -181,3 +181,27 @@ void BulletPattern079(int index) {
     b->RealArg[0] += 0.0195;
     if (b->Y >= 456) b->State = 0;
 }
+
+// Moves by (RealArg[0], RealArg[1]) and bounces off the walls x 8 / 376 and y 8 / 440 while
+// its budget IntArg[0], as the frame began, is 0 or more (each bounce spends one, a corner
+// two); with the budget spent it flies on and is freed 20 pixels beyond the field. The
+// position is never clamped.
+void BulletPattern132(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    int budget = b->IntArg[0];
+    b->X += b->RealArg[0];
+    b->Y += b->RealArg[1];
+    if (budget >= 0) {
+        if (b->X < 8 || b->X > 376) {
+            b->RealArg[0] = -b->RealArg[0];
+            b->IntArg[0] = budget - 1;
+        }
+        if (b->Y < 8 || b->Y > 440) {
+            b->RealArg[1] = -b->RealArg[1];
+            b->IntArg[0] -= 1;
+        }
+        return;
+    }
+    CullOutsideBox(*b, 20);
+}

@@ -243,3 +243,24 @@ void BulletPattern115(int index) {
     }
     if (b->X < -20 || b->X > 404 || b->Y > 468 || b->Y < -20) b->State = 0;
 }
+
+// Brakes by 4 % a frame as it flies; at Age 90 it is cancelled (IntArg[2] 0, cancel-proof or
+// not) or turns yellow, about (Angle + pi) and hands itself to the stutter mover (136..139)
+// of the quadrant of its step (RealArg[0], RealArg[1]), Age running on.
+void BulletPattern135(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    b->Vx *= 0.96;
+    b->Vy *= 0.96;
+    if (b->Age != 90) return;
+    if (b->IntArg[2] == 0) {
+        EraseBullet(index, 100);
+        return;
+    }
+    b->Pattern = 136 + (b->RealArg[0] >= 0 ? 2 : 0) + (b->RealArg[1] >= 0 ? 1 : 0);
+    b->Red = 255;
+    b->Green = 255;
+    b->Blue = 0;
+    b->Angle += Pi;
+}

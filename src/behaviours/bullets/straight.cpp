@@ -184,3 +184,34 @@ void BulletPattern134(int index) {
     MoveByVelocity(*b);
     CullOutsideBox(*b, 32);
 }
+
+// Stutter movers that step by (RealArg[0], RealArg[1]) on the frames where Age % IntArg[0]
+// is IntArg[1] (an interval of 0 never steps), each culled 32 pixels beyond the two sides its
+// step points to: 136 up-left, 137 down-left, 138 up-right, 139 down-right (a step of 0
+// counts as positive). Nothing happens at all on the other frames.
+namespace {
+
+void StepStutter(Bullet& b, int quadrant) {
+    if (!EveryNAt(b.Age, b.IntArg[0], b.IntArg[1])) return;
+    b.X += b.RealArg[0];
+    b.Y += b.RealArg[1];
+    CullOutsideQuadrantSides(b, quadrant, 32);
+}
+
+}  // namespace
+
+void BulletPattern136(int index) {
+    if (Bullet* b = BulletAt(index)) StepStutter(*b, 0);
+}
+
+void BulletPattern137(int index) {
+    if (Bullet* b = BulletAt(index)) StepStutter(*b, 1);
+}
+
+void BulletPattern138(int index) {
+    if (Bullet* b = BulletAt(index)) StepStutter(*b, 2);
+}
+
+void BulletPattern139(int index) {
+    if (Bullet* b = BulletAt(index)) StepStutter(*b, 3);
+}

@@ -90,3 +90,14 @@ void BulletPattern069(int index) {
     }
     CancelAtStageFrame(index, *b);
 }
+
+// Drifts by its velocity times the factor RealArg[0], which then eases toward 0.2 (divisor
+// 30); at Age 350 the ordinary cancel, which a cancel-proof bullet survives (it drifts on).
+void BulletPattern128(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    b->X += b->Vx * b->RealArg[0];
+    b->Y += b->Vy * b->RealArg[0];
+    EaseToward(&b->RealArg[0], 0.2, 30);
+    if (b->Age == 350) EraseBullet(index, 0);
+}

@@ -4,10 +4,12 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/effects.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/player.h"
 #include "core/random.h"
+#include "platform/kit.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
 
@@ -200,5 +202,181 @@ TEST(BulletPattern116, GoesWithItsOwnerOrWhenTheOwnerSlotIsNoEnemySlot) {
         RunBulletFrames();
         EXPECT_EQ(b.State, 3) << owner;
         EXPECT_EQ(UsedBulletSlots().size(), 1u) << "nothing launched or fired: " << owner;
+    }
+}
+
+TEST(BulletPattern129, EasesToTheCentreChargesAt60AndBurstsIntoThirtyPairsAt100) {
+    StartAtRank(4, 192, 400);
+    PatternArgInt[2] = 255;
+    PatternArgInt[3] = 0;
+    PatternArgInt[4] = 40;
+    Bullet& b = PlaceBullet(2500, 129, 100, 50);
+    b.CancelProof = 1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 100 + 92 / 15.0);
+    EXPECT_DOUBLE_EQ(b.Y, 50 + 174 / 15.0);
+    b.Age = 60;
+    RunBulletFrames();
+    EXPECT_EQ(Effects[0].State, 1);
+    EXPECT_EQ(Effects[0].Type, 10);
+    EXPECT_EQ(Effects[0].Value, static_cast<int>(ColorFromRgb(0, 255, 215)));
+    EXPECT_EQ(Effects[0].X, 192);
+    EXPECT_EQ(Effects[0].Y, 224);
+    EXPECT_EQ(RandomIndex, 0);
+    b.Age = 100;
+    RunBulletFrames();
+    EXPECT_EQ(Effects[1].Type, 14);
+    EXPECT_EQ(RandomIndex, 120);
+    std::vector<int> slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 61u);
+    for (int j = 0; j < 60; ++j) {
+        SCOPED_TRACE(j);
+        double angle = TaggedReal(2 * j + 1, 6283) * 0.001;
+        double speed = (j % 2 == 0 ? 2 : 1) + TaggedReal(2 * j + 2, 100) * 0.01;
+        ExpectFanAt(slots, j, {11, 1, 0, 255, 215, 2, 255, 1, 0, speed, angle, false, 0, 192, 224});
+    }
+    RunBulletFrames();  // Age 101
+    EXPECT_EQ(b.State, 3) << "cancelled, cancel-proof or not";
+}
+
+namespace {
+
+// The shared ellipse of the runner: half-axes 280 and 190, turned by 0.3, about (150, 200).
+void ShareEllipse() {
+    PatternArgReal[0] = 280;
+    PatternArgReal[1] = 190;
+    PatternArgReal[2] = 0.3;
+    PatternArgReal[3] = 150;
+    PatternArgReal[4] = 200;
+}
+
+void EllipsePoint(double t, double* x, double* y) {
+    *x = std::cos(0.3) * std::cos(t) * 280 - std::sin(0.3) * std::sin(t) * 190 + 150;
+    *y = std::cos(0.3) * std::sin(t) * 190 + std::sin(0.3) * std::cos(t) * 280 + 200;
+}
+
+}  // namespace
+
+TEST(BulletPattern142, RidesTheEllipseShootingAwayFromTheBossInFivesAndGreenBack) {
+    StartAtRank(4, 192, 400);
+    ShareEllipse();
+    PlaceEnemy(3, 0, 192, 80);
+    BossState.BossSlot = 3;
+    Bullet& r = PlaceBullet(2500, 142, 0, 0);
+    r.RealArg[0] = Pi;
+    r.RealArg[1] = 0.06;
+    RunBulletFrames();  // Age 0: five and a green one
+    double x, y;
+    EllipsePoint(Pi, &x, &y);
+    EXPECT_NEAR(r.X, x, 1e-9);
+    EXPECT_NEAR(r.Y, y, 1e-9);
+    EXPECT_DOUBLE_EQ(r.RealArg[0], Pi + 0.06);
+    double c = std::atan2(r.Y - 80, r.X - 192);
+    std::vector<int> slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 7u);
+    const double speeds[] = {2.4, 3.0, 3.6, 4.2, 4.8};
+    for (int k = 0; k < 5; ++k) {
+        ExpectFanAt(slots, k, {11, 0, 32 * k, 32 * k, 255, 0, 255, 1, 0, speeds[k], c, true, 0, r.X, r.Y});
+    }
+    ExpectFanAt(slots, 5, {4, 0, 0, 255, 0, 0, 255, 1, 0, 2, c + Pi, true, 0, r.X, r.Y});
+    RunBulletFrames();  // Age 1: nothing
+    EXPECT_EQ(UsedBulletSlots().size(), 7u);
+    RunBulletFrames();  // Age 2: the five faster
+    slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 12u);
+    c = std::atan2(r.Y - 80, r.X - 192);
+    const double fast[] = {3.4, 4.1, 4.8, 5.5, 6.2};
+    for (int k = 0; k < 5; ++k) {
+        ExpectFanAt(slots, 6 + k, {11, 0, 32 * k, 32 * k, 255, 0, 255, 1, 0, fast[k], c, true, 0, r.X, r.Y});
+    }
+    RunBulletFrames();  // Age 3: green only
+    EXPECT_EQ(UsedBulletSlots().size(), 13u);
+}
+
+TEST(BulletPattern142, LeavesItsOrbitAtSpeed7AfterAge200AndGoesWellBeyondTheField) {
+    StartAtRank(4, 192, 400);
+    ShareEllipse();
+    PlaceEnemy(3, 0, 192, 80);
+    BossState.BossSlot = 3;
+    Bullet& r = PlaceBullet(2500, 142, 0, 0);
+    r.RealArg[1] = 0.06;
+    r.Age = 200;
+    r.RealArg[0] = 1.0;
+    RunBulletFrames();  // Age 200: on the ellipse at 1.0, noted
+    double x, y;
+    EllipsePoint(1.0, &x, &y);
+    EXPECT_NEAR(r.RealArg[2], x, 1e-9);
+    EXPECT_NEAR(r.RealArg[3], y, 1e-9);
+    RunBulletFrames();  // Age 201: off along the chord to the point at 1.06
+    double nx, ny;
+    EllipsePoint(1.06, &nx, &ny);
+    double h = std::atan2(ny - y, nx - x);
+    EXPECT_NEAR(r.RealArg[4], 7 * std::cos(h), 1e-9);
+    EXPECT_NEAR(r.RealArg[5], 7 * std::sin(h), 1e-9);
+    EXPECT_NEAR(r.X, x + 7 * std::cos(h), 1e-9);
+    EXPECT_NEAR(r.Y, y + 7 * std::sin(h), 1e-9);
+    r.X = 477;
+    r.RealArg[4] = 7;
+    r.RealArg[5] = 0;
+    RunBulletFrames();
+    EXPECT_EQ(r.State, 1) << "484 itself is kept";
+    RunBulletFrames();
+    EXPECT_EQ(r.State, 0);
+}
+
+TEST(BulletPattern148, CirclesZone0OnTheSharedTurnAndEasesToTheSharedRadius) {
+    StartAtRank(4, 192, 400);
+    Zones[0].X = 192;
+    Zones[0].Y = 224;
+    PatternArgReal[0] = 0.5;
+    PatternArgReal[2] = 200;
+    Bullet& s = PlaceBullet(10, 148, 0, 0);
+    s.RealArg[0] = 1.0;
+    s.RealArg[2] = 300;
+    RunBulletFrames();
+    double d = 300 - 100 / 15.0;
+    EXPECT_DOUBLE_EQ(s.RealArg[2], d);
+    EXPECT_DOUBLE_EQ(s.X, 192 + d * std::cos(1.5));
+    EXPECT_DOUBLE_EQ(s.Y, 224 + d * std::sin(1.5));
+    s.IntArg[0] = 2;  // any other mode: nothing
+    Zones[0].X = 100;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(s.X, 192 + d * std::cos(1.5));
+    EXPECT_EQ(UsedBulletSlots().size(), 1u);
+}
+
+TEST(BulletPattern148, PulledInItBurstsOnceAt150YellowOrRedAndGoesBackToMode0) {
+    struct Case {
+        int shade;
+        int red, green, count;
+        double speed;
+    };
+    for (Case c : {Case{0, 255, 255, 8, 1.5}, Case{1, 255, 0, 7, 1.1}}) {
+        SCOPED_TRACE(c.shade);
+        StartAtRank(4, 192, 400);
+        Zones[0].X = 192;
+        Zones[0].Y = 224;
+        PatternArgReal[0] = 0.5;
+        Bullet& s = PlaceBullet(10, 148, 0, 0);
+        s.RealArg[0] = 1.0;
+        s.RealArg[2] = 160;
+        s.IntArg[0] = 1;
+        s.IntArg[1] = c.shade;
+        RunBulletFrames();  // 160 -> 152: no burst yet
+        EXPECT_DOUBLE_EQ(s.RealArg[2], 152);
+        EXPECT_DOUBLE_EQ(s.X, 192 + 152 * std::cos(1.5));
+        EXPECT_EQ(UsedBulletSlots().size(), 1u);
+        RunBulletFrames();  // 144.8: held at 150, six fans
+        EXPECT_EQ(s.RealArg[2], 150);
+        EXPECT_EQ(s.IntArg[0], 0);
+        EXPECT_EQ(s.IntArg[1], 0);
+        EXPECT_DOUBLE_EQ(s.X, 192 + 150 * std::cos(1.5));
+        std::vector<int> slots = UsedBulletSlots();
+        ASSERT_EQ(slots.size(), 1u + 6 * c.count);
+        double fx = 192 + 120 * std::cos(1.5), fy = 224 + 120 * std::sin(1.5);
+        size_t at = 1;
+        for (int k = 0; k < 6; ++k) {
+            at = ExpectFanAt(slots, at, {10, 2, c.red, c.green, 0, 0, 255, c.count, 0.4, c.speed, 1.5 + Pi, true, 0, fx, fy});
+        }
     }
 }

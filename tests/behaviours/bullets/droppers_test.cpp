@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include <cmath>
+#include "core/effects.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "core/sound.h"
@@ -119,4 +121,105 @@ TEST(BulletPattern019, IsCulledBeyondSixtyFourPixelsOutEvenWhileWaiting) {
         RunBulletFrames();
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x;
     }
+}
+
+TEST(BulletPattern143, WaitsRampsUpFallsAndBecomesAMineAtY428WithOneShake) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 143, 100, 380, 0, 3);
+    b.IntArg[0] = 10;
+    b.IntArg[1] = 20;
+    RunBulletFrames(10);  // Ages 0..9
+    EXPECT_EQ(b.Y, 380);
+    RunBulletFrames(10);  // 10..19: 3 x (0 + 1 + ... + 9) / 10
+    EXPECT_DOUBLE_EQ(b.Y, 380 + 13.5);
+    RunBulletFrames(11);  // 20..30: full steps up to y 426.5
+    EXPECT_DOUBLE_EQ(b.Y, 426.5);
+    EXPECT_EQ(b.Pattern, 143);
+    EXPECT_EQ(Shake.Active, 0);
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.Y, 429.5);
+    EXPECT_EQ(b.Pattern, 144) << "a mine where it landed";
+    EXPECT_EQ(Shake.Active, 1);
+    EXPECT_EQ(Shake.Amplitude, 4);
+    EXPECT_EQ(Shake.FramesLeft, 8);
+    // A shake already running is left as it is.
+    Bullet& c = PlaceBullet(1, 143, 10, 427, 0, 3);
+    Shake.Amplitude = 9;
+    RunBulletFrames();
+    EXPECT_EQ(c.Pattern, 144);
+    EXPECT_EQ(Shake.Amplitude, 9);
+}
+
+TEST(BulletPattern144, IsLitOnlyByALiveKind9BulletWithin80) {
+    struct Case {
+        int kind, state;
+        double dx, dy;
+        bool lit;
+    };
+    for (Case c : {Case{9, 1, 80, 0, true}, Case{9, 1, 48, -64, true}, Case{9, 1, 80.01, 0, false},
+                   Case{9, 2, 10, 0, false}, Case{11, 1, 10, 0, false}}) {
+        ResetWorld();
+        Bullet& mine = PlaceBullet(0, 144, 100, 428);
+        mine.Kind = 18;
+        mine.Red = 255;
+        Bullet& other = PlaceBullet(5, 25, 100 + c.dx, 428 + c.dy);
+        other.Kind = c.kind;
+        other.State = c.state;
+        BulletPattern144(0);
+        EXPECT_EQ(mine.Red, c.lit ? 254 : 255) << c.dx << " " << c.kind << " " << c.state;
+        EXPECT_EQ(mine.X, 100) << "the mine never moves";
+    }
+}
+
+TEST(BulletPattern144, BurnsFor63FramesThenBurstsIntoFiveGreenBulletsFlyingBack) {
+    ResetWorld();
+    TagRandomTable();
+    Bullet& mine = PlaceBullet(0, 144, 100, 428, 1.5, 3);
+    mine.Kind = 18;
+    mine.Red = 255;
+    mine.Angle = 1.2;
+    Bullet& lighter = PlaceBullet(1, 25, 150, 428);
+    lighter.Kind = 9;
+    RunBulletFrames();
+    ASSERT_EQ(mine.Red, 254);
+    lighter.State = 0;  // lit, it burns down even with the bullet gone
+    RunBulletFrames(62);
+    EXPECT_EQ(mine.Red, 254 - 4 * 62);
+    EXPECT_EQ(UsedBulletSlots().size(), 1u);
+    RunBulletFrames();  // the 63rd burning call: 2
+    EXPECT_EQ(mine.State, 3) << "cancelled";
+    std::vector<int> slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 6u);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const Bullet& g = Bullets[slots[i + 1]];
+        int draw = 4 * i + 1;
+        double a = 0.001 * TaggedReal(draw, 6283);
+        double r = 0.1 * TaggedReal(draw + 1, 200) + 40;
+        EXPECT_EQ(g.Kind, 11);
+        EXPECT_EQ(g.State, 2);
+        EXPECT_EQ(g.Red, 0);
+        EXPECT_EQ(g.Green, 255);
+        EXPECT_EQ(g.Blue, 0);
+        EXPECT_EQ(g.Pattern, 145);
+        EXPECT_EQ(g.IntArg[0], 0);
+        EXPECT_EQ(g.IntArg[1], 60);
+        EXPECT_DOUBLE_EQ(g.X, 100 + r * std::cos(a));
+        EXPECT_DOUBLE_EQ(g.Y, 428 + r * std::sin(a));
+        EXPECT_DOUBLE_EQ(g.Vx, -1.5 * (0.0012 * TaggedReal(draw + 2, 400) + 0.2));
+        EXPECT_DOUBLE_EQ(g.Vy, -3 * (0.0012 * TaggedReal(draw + 3, 400) + 0.2));
+        EXPECT_EQ(g.Angle, 1.2);
+    }
+    EXPECT_EQ(RandomIndex, 20);
+}
+
+TEST(BulletPattern144, AnArmedMineOffTheSidesIsFreedFromAge600) {
+    ResetWorld();
+    Bullet& mine = PlaceBullet(0, 144, 480, 428);
+    mine.Red = 255;
+    mine.Age = 599;
+    RunBulletFrames();
+    EXPECT_EQ(mine.State, 1);
+    RunBulletFrames();
+    EXPECT_EQ(mine.State, 0);
 }

@@ -287,3 +287,58 @@ TEST(BulletPattern103, StandsBetweenItsTwoLinksWithABrightnessAsFarBetween) {
     EXPECT_EQ(b.X, 1);
     EXPECT_EQ(b.State, 1);
 }
+
+TEST(BulletPattern131, SitsItsFifthsAlongTheEdgeWhoseEndsTheSharedWordsHold) {
+    ResetWorld();
+    PlaceBullet(10, 25, 0, 0);
+    PlaceBullet(11, 25, 100, 50);
+    PatternArgInt[3] = 10;
+    PatternArgInt[4] = 11;
+    Bullet& b = PlaceBullet(20, 131, 7, 7);
+    b.IntArg[0] = 3;
+    b.IntArg[1] = 4;
+    b.IntArg[2] = 2;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 40);
+    EXPECT_DOUBLE_EQ(b.Y, 20);
+    Bullets[11].X = 200;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 80) << "it follows its ends every frame";
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern131, AnEndThatCountsAsGoneLeavesItWhereItIs) {
+    struct Case {
+        int word0, word1, slot1;
+    };
+    // A word outside the shared words, a failed spawn's -1, a slot beyond the pool.
+    for (Case c : {Case{40, 4, 11}, Case{3, -1, 11}, Case{3, 4, -1}, Case{3, 4, 3000}}) {
+        ResetWorld();
+        PlaceBullet(10, 25, 0, 0);
+        PlaceBullet(11, 25, 100, 50);
+        PatternArgInt[3] = 10;
+        PatternArgInt[4] = c.slot1;
+        Bullet& b = PlaceBullet(20, 131, 7, 9);
+        b.IntArg[0] = c.word0;
+        b.IntArg[1] = c.word1;
+        b.IntArg[2] = 2;
+        RunBulletFrames();
+        EXPECT_EQ(b.X, 7);
+        EXPECT_EQ(b.Y, 9);
+        EXPECT_EQ(b.State, 1);
+    }
+}
+
+TEST(BulletPattern150, IsDrawnAHundredthOfTheWayTowardZone0sCentre) {
+    ResetWorld();
+    Zones[0].X = 200;
+    Zones[0].Y = 300;
+    Bullet& b = PlaceBullet(0, 150, 100, 100);
+    RunBulletFrames();
+    EXPECT_NEAR(b.X, 101, 1e-12);
+    EXPECT_NEAR(b.Y, 102, 1e-12);
+    RunBulletFrames(99);
+    // The distance shrinks by 1 % a frame.
+    EXPECT_NEAR(200 - b.X, 100 * std::pow(0.99, 100), 1e-9);
+    EXPECT_EQ(b.State, 1);
+}

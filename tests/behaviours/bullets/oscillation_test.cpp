@@ -402,3 +402,47 @@ TEST(BulletPattern215, IsFreedAtTheSidesAndTopButNeverAtTheBottom) {
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }
+
+TEST(BulletPattern132, BouncesOnItsBudgetAsTheFrameBeganACornerCostingTwo) {
+    struct Case {
+        double x, y, sx, sy;
+        int budget;
+        double rx, ry;  // the steps after the frame
+        int left;       // the budget after the frame
+    };
+    for (Case c : {Case{370, 200, 10, 3, 0, -10, 3, -1},    // one bounce on a budget of 0
+                   Case{370, 435, 10, 10, 1, -10, -10, -1},  // a corner with 1 left
+                   Case{370, 435, 10, 10, 0, -10, -10, -2},  // both tests use the old budget
+                   Case{14, 10, -10, -3, 2, 10, 3, 0},
+                   Case{370, 200, 10, 3, -1, 10, 3, -1}}) {  // spent: no more bounces
+        ResetWorld();
+        Bullet& b = PlaceBullet(0, 132, c.x, c.y);
+        b.RealArg[0] = c.sx;
+        b.RealArg[1] = c.sy;
+        b.IntArg[0] = c.budget;
+        RunBulletFrames();
+        EXPECT_EQ(b.X, c.x + c.sx) << "never clamped";
+        EXPECT_EQ(b.Y, c.y + c.sy);
+        EXPECT_EQ(b.RealArg[0], c.rx);
+        EXPECT_EQ(b.RealArg[1], c.ry);
+        EXPECT_EQ(b.IntArg[0], c.left);
+        EXPECT_EQ(b.State, 1);
+    }
+}
+
+TEST(BulletPattern132, IsFreedTwentyBeyondTheFieldOnlyWithItsBudgetSpent) {
+    ResetWorld();
+    Bullet& spent = PlaceBullet(0, 132, -10, 200);
+    spent.RealArg[0] = -10;
+    spent.IntArg[0] = -1;
+    RunBulletFrames();
+    EXPECT_EQ(spent.State, 1) << "-20 itself is kept";
+    RunBulletFrames();
+    EXPECT_EQ(spent.State, 0);
+    Bullet& b = PlaceBullet(1, 132, -30, 200);
+    b.RealArg[0] = -10;
+    b.IntArg[0] = 0;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 1) << "with budget left it bounces back instead";
+    EXPECT_EQ(b.RealArg[0], 10);
+}

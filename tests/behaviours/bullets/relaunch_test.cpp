@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/bullets.h"
 #include "core/game_math.h"
 #include "core/enemies.h"
 #include "core/game_state.h"
@@ -567,4 +568,71 @@ TEST(BulletPattern115, IsCulledTwentyPixelsBeyondTheField) {
         RunBulletFrames();
         EXPECT_EQ(b.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
+}
+
+TEST(BulletPattern135, BrakesByFourPercentAndAt90IsCancelledWithoutItsSwitch) {
+    StartAtRank(4, 192, 400);
+    Bullet& b = PlaceBullet(0, 135, 100, 100, 5, 0);
+    b.CancelProof = 1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 105);
+    EXPECT_DOUBLE_EQ(b.Vx, 4.8);
+    b.Age = 90;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 3) << "cancelled, cancel-proof or not";
+}
+
+TEST(BulletPattern135, At90TurnsYellowAboutAndTakesTheStutterOfItsStepsQuadrant) {
+    struct Case {
+        double sx, sy;
+        int pattern;
+    };
+    // A step of 0 counts as positive.
+    for (Case c : {Case{-1, -1, 136}, Case{-1, 0, 137}, Case{0, -1, 138}, Case{2, 3, 139}}) {
+        StartAtRank(4, 192, 400);
+        Bullet& b = PlaceBullet(0, 135, 100, 100, 1, 1);
+        b.Red = 0;
+        b.Green = 0;
+        b.Blue = 255;
+        b.Angle = 0.5;
+        b.IntArg[2] = 1;
+        b.RealArg[0] = c.sx;
+        b.RealArg[1] = c.sy;
+        b.Age = 90;
+        RunBulletFrames();
+        EXPECT_EQ(b.Pattern, c.pattern);
+        EXPECT_EQ(b.State, 1);
+        EXPECT_EQ(b.Red, 255);
+        EXPECT_EQ(b.Green, 255);
+        EXPECT_EQ(b.Blue, 0);
+        EXPECT_DOUBLE_EQ(b.Angle, 0.5 + Pi);
+        EXPECT_EQ(b.Age, 91) << "its Age runs on";
+        EXPECT_DOUBLE_EQ(b.X, 101) << "it still moved in that call";
+    }
+}
+
+TEST(BulletPattern135, ABulletOfTheClosingCircleBacksOffThenStepsInwardFacingItsWay) {
+    // Laid 80 pixels out along heading a at speed 5, its step -4 times that velocity.
+    StartAtRank(4, 192, 300);
+    double a = 0.7;
+    Bullet& b = PlaceBullet(0, 135, 192 + 80 * std::cos(a), 300 + 80 * std::sin(a), 5 * std::cos(a),
+                            5 * std::sin(a));
+    b.Angle = a;
+    b.RealArg[0] = -20 * std::cos(a);
+    b.RealArg[1] = -20 * std::sin(a);
+    b.IntArg[0] = 30;
+    b.IntArg[1] = 0;
+    b.IntArg[2] = 1;
+    RunBulletFrames(91);  // Ages 0..90
+    ASSERT_EQ(b.Pattern, 136 + QuadrantOf(a + Pi, 1));
+    // It has backed off by 5 (1 - 0.96^91) / 0.04 along a.
+    double out = 80 + 5 * (1 - std::pow(0.96, 91)) / 0.04;
+    EXPECT_NEAR(std::hypot(b.X - 192, b.Y - 300), out, 1e-9);
+    // Drawn facing its motion: the picture turned to the step's heading.
+    EXPECT_NEAR(std::remainder(b.Angle - std::atan2(b.RealArg[1], b.RealArg[0]), TwoPi), 0, 1e-12);
+    RunBulletFrames(29);  // Ages 91..119: still
+    EXPECT_NEAR(std::hypot(b.X - 192, b.Y - 300), out, 1e-9);
+    RunBulletFrames();  // Age 120: 20 pixels in
+    EXPECT_NEAR(std::hypot(b.X - 192, b.Y - 300), out - 20, 1e-9);
+    EXPECT_EQ(b.State, 1);
 }

@@ -378,3 +378,59 @@ TEST(BulletPattern134, IsTestedAgainstTheBoxOnlyOnItsMovingFrames) {
         EXPECT_EQ(d.State, c.freed ? 0 : 1) << c.x << " " << c.y;
     }
 }
+
+TEST(StutterSteppers, StepByTheirArgumentsOnTheirPhaseAndAreCulledOnlyOnTheirTwoSides) {
+    struct Case {
+        int pattern;
+        double sx, sy;
+    };
+    // Each steps toward its quadrant; its velocity is left alone and plays no part.
+    for (Case c : {Case{136, -20, -10}, Case{137, -20, 10}, Case{138, 20, -10}, Case{139, 20, 10}}) {
+        SCOPED_TRACE(c.pattern);
+        ResetWorld();
+        Bullet& b = PlaceBullet(0, c.pattern, 192, 224, 7, 7);
+        b.IntArg[0] = 30;
+        b.IntArg[1] = 0;
+        b.RealArg[0] = c.sx;
+        b.RealArg[1] = c.sy;
+        b.Age = 1;
+        RunBulletFrames(29);  // Ages 1..29: nothing at all
+        EXPECT_EQ(b.X, 192);
+        EXPECT_EQ(b.Y, 224);
+        RunBulletFrames();  // Age 30
+        EXPECT_EQ(b.X, 192 + c.sx);
+        EXPECT_EQ(b.Y, 224 + c.sy);
+        // Far beyond the sides it does not head for, it lives on and keeps stepping.
+        b.X = c.sx < 0 ? 500 : -100;
+        b.Y = c.sy < 0 ? 600 : -100;
+        b.Age = 60;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 1);
+        // 32 pixels beyond the side it heads for is still kept, a step further is not.
+        b.X = c.sx < 0 ? -32 - c.sx : 416 - c.sx;
+        b.Y = 224;
+        b.Age = 90;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 1);
+        b.Age = 120;
+        RunBulletFrames();
+        EXPECT_EQ(b.State, 0);
+        Bullet& v = PlaceBullet(1, c.pattern, 192, c.sy < 0 ? -32 - c.sy : 480 - c.sy);
+        v.IntArg[0] = 1;
+        v.RealArg[1] = c.sy;
+        RunBulletFrames();
+        EXPECT_EQ(v.State, 1);
+        RunBulletFrames();
+        EXPECT_EQ(v.State, 0);
+    }
+}
+
+TEST(StutterSteppers, AnIntervalOfZeroNeverSteps) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 139, 100, 100);
+    b.RealArg[0] = 5;
+    b.RealArg[1] = 5;
+    RunBulletFrames(5);
+    EXPECT_EQ(b.X, 100);
+    EXPECT_EQ(b.State, 1);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include <cmath>
 #include "core/bullets.h"
 #include "core/game_state.h"
 #include "presentation/background.h"
@@ -165,4 +166,29 @@ TEST(SceneRidingBullets, AreCancelledWhenStageFrameReachesTheirCancelFrame) {
             EXPECT_EQ(b.State, frame == 2360 ? 3 : 1) << pattern << " at " << frame;
         }
     }
+}
+
+TEST(BulletPattern128, DriftsAtAFactorEasingToAFifthAndTakesTheOrdinaryCancelAt350) {
+    ResetWorld();
+    Bullet& b = PlaceBullet(0, 128, 100, 100, 3, -4);
+    b.RealArg[0] = 1;
+    Bullet& proof = PlaceBullet(1, 128, 100, 100, 3, -4);
+    proof.RealArg[0] = 1;
+    proof.CancelProof = 1;
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 103);
+    EXPECT_DOUBLE_EQ(b.Y, 96);
+    EXPECT_DOUBLE_EQ(b.RealArg[0], 1 - 0.8 / 30);  // eased after the move
+    RunBulletFrames();
+    EXPECT_DOUBLE_EQ(b.X, 103 + 3 * (1 - 0.8 / 30));
+    // The factor's distance to 0.2 shrinks by 29/30 a frame.
+    RunBulletFrames(298);  // Ages 2..299
+    EXPECT_NEAR(b.RealArg[0], 0.2 + 0.8 * std::pow(29.0 / 30.0, 300), 1e-12);
+    b.Age = proof.Age = 350;
+    RunBulletFrames();
+    EXPECT_EQ(b.State, 3) << "the ordinary cancel";
+    EXPECT_EQ(proof.State, 1) << "a cancel-proof one drifts on";
+    double x = proof.X;
+    RunBulletFrames();
+    EXPECT_GT(proof.X, x);
 }

@@ -126,6 +126,9 @@ const StageRun StageRuns[] = {
     // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
     // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},
+    // The last opponent's busiest card by live bullets (about 900 at its height): the first
+    // character's white orb, its 90 seconds of rings to the time-out.
+    {7, 5, 1, ShootAndSweep, 5600, 7, 0},
     // The Extra stage at its one Rank, from its first frame to the start of the boss part:
     // both roads and the mid-boss's three cards.
     {6, 4, 1, ShootAndSweep, 30000, 0, 0, 0, 3},

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Omniverse challenge played as a person would: the real game under a virtual display,
 # driven by key presses from the title's Omniverse Start through the selection to the fourth
-# opponent; screenshots of its card (its six orbs coming out) and of the menu that ends the
-# battle go to build/screens/.
+# opponent, then back through the title to the last one; screenshots of the fourth's card (its
+# six orbs coming out), of the menu that ends that battle and of the last opponent's card (the
+# white orb and its opening volley) go to build/screens/.
 #
 # The player's profile has cleared the main game at Lunatic and the Extra stage, both without
 # a continue, which unlocks the Extra and the Omniverse Start. The player neither shoots nor dodges: one hit ends a battle at once (the run-lost
@@ -59,7 +60,36 @@ wait_for 100 "the menu that ends the battle" end_menu_open
 menu="$screens/omniverse-end-menu.png"
 cp "$probe" "$menu"
 
+
+# Back to the title (the menu's second item) and on to the last opponent; the selection keeps
+# the fourth opponent and the first character, so four more steps down the list. Its card
+# for the first character is a survival card (no health bar): its name is shown, and some
+# two seconds in the boss leaves the white orb behind with a volley from five points.
+tap Down
+tap z
+wait_for 30 "the title menu again" omniverse_start_lit
+tap z
+sleep 2
+tap z
+wait_for 30 "the selection screen again" character_named
+tap_until z "the weapon list" weapon_list_shown
+tap z
+sleep 2
+for step in 1 2 3 4; do tap Down; done
+tap z
+wait_for 30 "the last battle" in_play
+wait_for 30 "the last opponent's card" card_shown
+# Screenshots for four seconds; the last one before the volley hits the player (who does not
+# dodge; a hit tints the screen red) is kept.
+last="$screens/omniverse-last-card.png"
+cp "$probe" "$last"
+until=$(($(date +%s) + 4))
+while [ "$(date +%s)" -lt "$until" ]; do
+  shoot "$probe"
+  if in_play "$probe"; then cp "$probe" "$last"; fi
+done
+
 alive
-for shot in "$card" "$menu"; do not_blank "$shot"; done
+for shot in "$card" "$menu" "$last"; do not_blank "$shot"; done
 card_running "$card" || fail "the card screenshot shows no health bar"
-echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu")"
+echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu") $(basename "$last")"

@@ -87,6 +87,26 @@ HeldKeys ShootSweepAndBreathe(int frame) {
     return keys;
 }
 
+// As ShootAndSweep, but in the Extra boss's zone interludes the player flies to the zone
+// the interlude waits for (zone 0 in phase 8; zone 1, 15 or 23 by character in phase 13),
+// as the fight asks: an interlude ends only once its zone has closed round the player.
+HeldKeys ShootSweepAndEnterTheZone(int frame) {
+    const Zone* awaited = nullptr;
+    if (Stage == 6 && StagePart == 3 && BossPhase == 8) awaited = &Zones[0];
+    if (Stage == 6 && StagePart == 3 && BossPhase == 13) {
+        awaited = &Zones[PlayerCharacter == 0 ? 1 : PlayerCharacter == 1 ? 15 : 23];
+    }
+    if (!awaited || awaited->State != 1 || ConversationLine != 0) return ShootAndSweep(frame);
+    HeldKeys keys;
+    keys.shot = true;
+    keys.slow = true;
+    keys.left = awaited->X < Player.X - 1;
+    keys.right = awaited->X > Player.X + 1;
+    keys.up = awaited->Y < Player.Y - 1;
+    keys.down = awaited->Y > Player.Y + 1;
+    return keys;
+}
+
 // ---- the stages ----------------------------------------------------------------------
 
 constexpr int ExtraBossIndex = 7;  // the Extra boss's sheet, portraits and name
@@ -102,9 +122,10 @@ struct StageRun {
     int part = 0;              // the part the run is put into after its first pass (0: as it starts)
     int endPart = -1;          // the run also ends when StagePart reaches this (-1: never)
     // The Extra boss's phase the run is put into (with the part above), the boss standing
-    // above the field as the phase before leaves her; the run ends when that phase does.
-    // 0: as it starts.
+    // above the field as the phase before leaves her; the run ends when that phase (or the
+    // last of phases from it) does. 0: as it starts.
     int phase = 0;
+    int phases = 1;
 };
 
 // Every built stage. A stage joins the benchmark by adding its row here: its number, the
@@ -145,6 +166,10 @@ const StageRun StageRuns[] = {
     // phase 2, whose two colour points lay two drifting bullets a frame for three seconds of
     // each seven, every one living almost six seconds; until the card ends.
     {6, 4, 1, ShootAndSweep, 4000, 0, 0, 3, -1, 2},
+    // Her busiest zone card: the first character's two rings of orbiting zones with spirals
+    // from the boss (phase 14), from the interlude that opens the first zone (phase 13) to
+    // the card's end.
+    {6, 4, 1, ShootSweepAndEnterTheZone, 6000, 0, 0, 3, -1, 13, 2},
 };
 
 // ---- the kit and the keyboard --------------------------------------------------------
@@ -268,7 +293,8 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         for (int frame = 0; frame < run.maxFrames; ++frame) {
             if (GameState != 100 || PlayState != 0 || Stage != run.stage) break;
             if (run.endPart >= 0 && StagePart >= run.endPart) break;
-            if (run.phase != 0 && BossPhase != run.phase) break;
+            bool phasesOver = BossPhase < run.phase || BossPhase >= run.phase + run.phases;
+            if (run.phase != 0 && phasesOver) break;
             SendKeys(run.script(frame), held);
             auto t0 = Clock::now();
             if (BeginFrame() != 0) break;
@@ -319,6 +345,8 @@ int main(int argc, char** argv) {
                                       (run.part != 0 ? "/part:" + std::to_string(run.part) : "") +
                                       (run.endPart >= 0 ? "/to_part:" + std::to_string(run.endPart) : "") +
                                       (run.phase != 0 ? "/phase:" + std::to_string(run.phase) +
+                                                            (run.phases > 1 ? "/phases:" + std::to_string(run.phases)
+                                                                            : "") +
                                                             "/character:" + std::to_string(run.character)
                                                       : ""))
                                          .c_str(),

@@ -8,9 +8,12 @@
 #     three figures and the two companions, each line read by a press of Shot; a screenshot
 #     of the scene with the companions' portraits beside the player's;
 #   - Sumi at the fourth phase: the circle of card 129 closes in on the player; a screenshot
-#     of the circle about her.
-# Matchless is on; the player only stands (board, circle) or reads (scene). Screenshots go to
-# build/screens/ (extra-board-card.png, extra-scene.png, extra-closing-circle.png).
+#     of the circle about her;
+#   - Nagi at the second zone interlude: she steps into the zone as it closes in, and the
+#     card of orbiting zones follows; a screenshot once its spirals are out.
+# Matchless is on; the player only stands (board, circle), reads (scene) or steps into a zone
+# (the zone card). Screenshots go to build/screens/ (extra-board-card.png, extra-scene.png,
+# extra-closing-circle.png, extra-zone-card.png).
 #
 # Usage: extra_boss_run.sh <game binary> <build dir>   (the launcher beside it is what is run)
 set -euo pipefail
@@ -77,4 +80,36 @@ not_blank "$screens/extra-board-card.png"
 not_blank "$screens/extra-scene.png"
 not_blank "$screens/extra-closing-circle.png"
 alive
-echo "$play_name: screenshots in $screens: extra-board-card.png extra-scene.png extra-closing-circle.png"
+play_cleanup
+trap play_cleanup EXIT
+work=$(mktemp -d)
+ln -s "$build/run/dat" "$work/dat"
+ln -s "$build/run/bgm" "$work/bgm"
+probe="$work/probe.png"
+write_progress 1
+
+# Nagi at the second zone interlude, in a practice run (so Matchless holds when the zones
+# move off) started by the card launcher beside the boss launcher: the pink zone opens over
+# the whole field and closes in to the right of the player's start, who steps right into it;
+# the card that follows lays two rings of zones about the top of the field and, ten seconds
+# in, sends spirals of purple bullets out of the boss. A screenshot of the card with its
+# spirals.
+game="$build/extra-card-launcher"
+[ -x "$game" ] || fail "no Extra card launcher at $game"
+start_game 13 0
+sleep 1
+alive
+# Slowly, so that wherever the key is let go she stands well inside the zone's last size.
+xdotool keydown Shift_L keydown Right
+sleep 0.6
+xdotool keyup Right keyup Shift_L
+wait_for 60 "the zone card" card_running
+sleep 10  # the card's cut-in is gone and its spirals are on their way
+# The purple spirals round the boss, over the upper middle of the field.
+spirals_out() { [ "$(count_colour "$1" 300x200+74+40 10% 'rgb(200,0,240)')" -ge 1500 ]; }
+zone_card() { card_running "$1" && spirals_out "$1"; }
+wait_for 60 "the spirals of the zone card" zone_card
+cp "$probe" "$screens/extra-zone-card.png"
+not_blank "$screens/extra-zone-card.png"
+alive
+echo "$play_name: screenshots in $screens: extra-board-card.png extra-scene.png extra-closing-circle.png extra-zone-card.png"

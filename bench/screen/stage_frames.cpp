@@ -147,6 +147,10 @@ const StageRun StageRuns[] = {
     // The Omniverse's busiest card: opponent 4's phasing walls, a whole minute of them, then
     // the boss's exit until the end menu opens.
     {7, 5, 1, ShootAndSweep, 5000, 4, 0},
+    // Opponent 6's busiest card, the crossing lines of the first character: up to fifteen
+    // lines and circles, a bullet born at every crossing inside the field each frame, for a
+    // minute and a half, then the card's end until the run returns to the title.
+    {7, 5, 1, ShootAndSweep, 6200, 6, 0},
     // The last opponent's busiest card by live bullets (about 900 at its height): the first
     // character's white orb, its 90 seconds of rings to the time-out.
     {7, 5, 1, ShootAndSweep, 5600, 7, 0},

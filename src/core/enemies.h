@@ -76,6 +76,9 @@ extern int HpMultiplier;
 Enemy* EnemyAt(int slot);
 // The boss's record (slot BossSlot), nullptr when BossSlot is outside the pool.
 Enemy* BossEnemy();
+// The boss's record only while its slot is live: nullptr also when the slot is free (no boss
+// has come yet, or it has gone), so nothing is written into a record nobody owns.
+Enemy* LiveBossEnemy();
 
 // First free slot set up as an ordinary enemy; -1 when all 80 are live.
 int SpawnEnemy();

@@ -10,6 +10,11 @@ Enemy* EnemyAt(int slot) { return InRange(slot, EnemyPoolSize) ? &Enemies[slot] 
 
 Enemy* BossEnemy() { return EnemyAt(BossState.BossSlot); }
 
+Enemy* LiveBossEnemy() {
+    Enemy* boss = BossEnemy();
+    return boss && boss->State != 0 ? boss : nullptr;
+}
+
 int SpawnEnemy() {
     for (int i = 0; i < EnemyPoolSize; ++i) {
         Enemy& e = Enemies[i];

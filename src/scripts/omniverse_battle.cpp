@@ -18,7 +18,6 @@
 #include "core/random.h"
 #include "core/sound.h"
 #include "core/stage_background.h"
-#include "core/text.h"
 #include "frontend/frontend.h"
 #include "platform/kit.h"
 #include "scripts/omniverse.h"
@@ -257,15 +256,16 @@ void RunUncapturedEnding(Enemy* boss) {
 }  // namespace
 
 void BeginOmniverseCard(int seconds, int hp, int card) {
-    FormatText(BossState.SpellCardName, sizeof BossState.SpellCardName, "%s", SpellCardNameOf(card));
+    CopySpellCardNameOf(card);
     BeginBossPhase(1, seconds, hp, card);
 }
 
 void OmniverseBossBattle() {
     StirRandomByHeldKeys(StirDraws);
-    if (InRange(StagePart, OpponentCount)) RunOpponent(StagePart, BossEnemy());
+    // A free boss slot is no boss: before the entrance brings it and after it has gone.
+    if (InRange(StagePart, OpponentCount)) RunOpponent(StagePart, LiveBossEnemy());
     // The ending runs for the boss as it stands after the opponent's code.
-    Enemy* boss = BossEnemy();
+    Enemy* boss = LiveBossEnemy();
     if (BossPhase == 2) RunCardEnded(boss);
     if (BossPhase == 2) RunCapturedEnding();
     if (BossPhase == 3) RunUncapturedEnding(boss);

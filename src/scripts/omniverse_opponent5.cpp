@@ -95,7 +95,7 @@ void RunOmniverseOpponent5Entrance(Enemy*) {
     if (t == 60) {
         OpenSafeZone(zone);
         RequestSound(ZoneOpenSound);
-        if (Enemy* boss = BossEnemy()) {
+        if (Enemy* boss = LiveBossEnemy()) {
             boss->Pose = CastingPose;
             boss->PoseTick = 0;
             boss->PoseFrame = 0;

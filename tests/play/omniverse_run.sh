@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Omniverse challenge played as a person would: the real game under a virtual display,
 # driven by key presses from the title's Omniverse Start through the selection to the fourth
-# opponent, then back through the title to the last one; screenshots of the fourth's card (its
-# six orbs coming out), of the menu that ends that battle and of the last opponent's card (the
-# white orb and its opening volley) go to build/screens/.
+# opponent, then back through the title to the seventh and to the last one; screenshots of
+# the fourth's card (its six orbs coming out), of the menu that ends that battle, of the
+# seventh's survival card for the first character (white lines crossing the field) and of the
+# last opponent's card (the white orb and its opening volley) go to build/screens/.
 #
 # The player's profile has cleared the main game at Lunatic and the Extra stage, both without
 # a continue, which unlocks the Extra and the Omniverse Start. The player neither shoots nor dodges: one hit ends a battle at once (the run-lost
@@ -19,6 +20,7 @@ write_progress 0 "$(clear_flag 3 0 0 5)" "$(clear_flag 4 0 0 6)"
 start_game
 
 omniverse_start_lit() { title_item_lit "$1" 2; }
+title_shown() { game_start_lit "$1" || omniverse_start_lit "$1"; }
 # The chosen character's name over the selection screen, and the first weapon of the list.
 character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
 weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
@@ -60,9 +62,48 @@ wait_for 100 "the menu that ends the battle" end_menu_open
 menu="$screens/omniverse-end-menu.png"
 cp "$probe" "$menu"
 
+# ---- the seventh opponent (opponent 6) ----
+# Its cards are survival cards: the health bar is a stub of a few pixels. The first
+# character's card sends white lines across the field from its frame 160, and bullets are
+# born where they cross.
+survival_card_running() { local n; n=$(bar_length "$1"); [ "$n" -ge 1 ] && [ "$n" -lt 20 ]; }
+white_lines() { count_colour "$1" 384x448+32+16 1% 'rgb(255,255,255)'; }
+
+tap Down  # the end menu's second item: back to the title
+tap z
+wait_for 60 "the title menu" title_shown
+for _ in 1 2 3 4 5 6; do
+  omniverse_start_lit "$probe" && break
+  tap Down
+  shoot "$probe"
+done
+omniverse_start_lit "$probe" || fail "Omniverse Start never lit"
+tap z
+sleep 2
+tap z
+wait_for 30 "the selection screen" character_named
+tap_until z "the weapon list" weapon_list_shown
+tap z
+sleep 2  # the opponent list, its cursor still on the fourth
+tap Down
+tap Down
+tap Down
+tap z
+wait_for 30 "the seventh opponent's battle" in_play
+wait_for 30 "its survival card" survival_card_running
+sleep 4  # the lines come in from the card's frame 160, the first crossing at 260
+lines="$screens/omniverse-opponent6-lines.png"
+cp "$probe" "$lines"
+until=$(($(date +%s) + 4))
+while [ "$(date +%s)" -lt "$until" ]; do
+  shoot "$probe"
+  if survival_card_running "$probe"; then cp "$probe" "$lines"; fi
+done
+# The player neither shoots nor dodges: the aimed bullets from the crossings end the battle.
+wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 
 # Back to the title (the menu's second item) and on to the last opponent; the selection keeps
-# the fourth opponent and the first character, so four more steps down the list. Its card
+# the seventh opponent and the first character, so one more step down the list. Its card
 # for the first character is a survival card (no health bar): its name is shown, and some
 # two seconds in the boss leaves the white orb behind with a volley from five points.
 tap Down
@@ -75,7 +116,7 @@ wait_for 30 "the selection screen again" character_named
 tap_until z "the weapon list" weapon_list_shown
 tap z
 sleep 2
-for step in 1 2 3 4; do tap Down; done
+tap Down
 tap z
 wait_for 30 "the last battle" in_play
 wait_for 30 "the last opponent's card" card_shown
@@ -90,6 +131,8 @@ while [ "$(date +%s)" -lt "$until" ]; do
 done
 
 alive
-for shot in "$card" "$menu" "$last"; do not_blank "$shot"; done
+for shot in "$card" "$menu" "$lines" "$last"; do not_blank "$shot"; done
 card_running "$card" || fail "the card screenshot shows no health bar"
-echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu") $(basename "$last")"
+survival_card_running "$lines" || fail "the seventh opponent's screenshot shows no survival card"
+[ "$(white_lines "$lines")" -ge 300 ] || fail "the seventh opponent's screenshot shows no white lines"
+echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu") $(basename "$lines") $(basename "$last")"

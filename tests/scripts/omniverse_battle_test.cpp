@@ -351,3 +351,38 @@ TEST_F(OmniverseBattle, TheSecondBodyIsTakenOnlyFromAnotherSlotOfThePool) {
 }
 
 }  // namespace
+
+namespace {
+
+// Before the entrance brings the boss (or after it has gone) its slot is free: the cards and
+// the endings write nothing into that record.
+TEST_F(OmniverseBattle, AFreeBossSlotIsNoBossForTheCardsAndTheEndings) {
+    struct Case {
+        int opponent, character;
+    } cases[] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}, {5, 2}, {6, 0}, {6, 1}, {6, 2}};
+    const int frames[] = {0, 60, 100, 110, 160, 200, 260, 1600, 1700, 2400, 2600, 2700, 2900, 3000};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "opponent " << c.opponent << ", character " << c.character);
+        SetUp();
+        StagePart = c.opponent;
+        PlayerCharacter = c.character;
+        ASSERT_EQ(BossState.BossSlot, 0);
+        ASSERT_EQ(Enemies[0].State, 0);
+        EXPECT_EQ(LiveBossEnemy(), nullptr);
+        for (int t : frames) {
+            bool summons = c.opponent == 6 && c.character == 1 && ((t >= 100 && t <= 320) || t >= 2700);
+            if (!summons) CallAt(1, t);  // (a familiar summoned would take the free slot itself)
+        }
+        for (int t : {1, 32, 140}) CallAt(3, t);
+        const Enemy& slot0 = Enemies[0];
+        EXPECT_EQ(slot0.State, 0);
+        EXPECT_EQ(slot0.Pattern, 0);
+        EXPECT_EQ(slot0.Age, 0);
+        EXPECT_EQ(slot0.Pose, 0);
+        EXPECT_EQ(slot0.X, 0);
+        EXPECT_EQ(slot0.Y, 0);
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(slot0.RealArg[k], 0) << k;
+    }
+}
+
+}  // namespace

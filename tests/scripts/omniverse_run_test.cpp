@@ -1,9 +1,11 @@
 // Whole Omniverse battles through the main loop's passes with the real script and enemy and
-// bullet behaviours, opponents 0 to 5, from the start of the run at Rank 5: the card that is
+// bullet behaviours, opponents 0 to 6, from the start of the run at Rank 5: the card that is
 // played; with the player protected, a capture (the fixture beats the boss) fading out to the
 // title, and a card left to time out opening the end menu 170 frames after the card's end;
 // unprotected and standing still, a hit ending the run at once; and the same run twice
-// giving the same state.
+// giving the same state. Opponent 6's cards are survival cards: lived through they are
+// captured when their time runs out, and a bomb (which the fixture gives and fires) loses
+// them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -27,10 +29,12 @@
 
 namespace {
 
-constexpr int MaxPasses = 5000;
+constexpr int MaxPasses = 7000;
 constexpr int BeatenAtCardFrame = 300;
 
-enum class Ending { Capture, TimeOut, Hit };
+// Bomb: protected, and one bomb given and fired at the card's frame 300.
+enum class Ending { Capture, TimeOut, Hit, Bomb };
+constexpr int BombAtCardFrame = 300;
 
 struct BattleRecord {
     int card = -1;
@@ -68,7 +72,12 @@ protected:
         for (int pass = 1; pass <= MaxPasses; ++pass) {
             if (ending != Ending::Hit) Player.Invincible = 2;
             int phase = BossPhase, kind = BossState.PhaseKind;
-            fakekit::QueueInput(fakekit::InputFrame{});
+            fakekit::InputFrame input;
+            if (ending == Ending::Bomb && BossPhase == 1 && StageFrame == BombAtCardFrame) {
+                Player.Bombs = 1;
+                input.keys.insert(KeyX);
+            }
+            fakekit::QueueInput(input);
             EXPECT_EQ(RunPass(), 0);
             fakekit::ClearDraws();
             if (kind == 0 && BossState.PhaseKind == 2) {
@@ -159,6 +168,48 @@ TEST_F(OmniverseRun, UnprotectedAHitEndsTheRunAtOnce) {
         EXPECT_EQ(run.phaseAtMenu, 1) << "during the card";
         EXPECT_EQ(run.cardEndPass, -1);
         EXPECT_EQ(BossState.MissedInPhase, 1);
+    }
+}
+
+struct SurvivalCard {
+    int character, card, seconds;
+};
+constexpr SurvivalCard Opponent6Cards[] = {{0, 161, 90}, {1, 162, 60}, {2, 163, 60}};
+
+TEST_F(OmniverseRun, Opponent6LivedThroughIsCapturedAtItsTimeTheSameWayTwice) {
+    testsupport::ScopedWorkingDir dir;
+    for (const SurvivalCard& c : Opponent6Cards) {
+        SCOPED_TRACE(testing::Message() << "character " << c.character);
+        SetUp();
+        BattleRecord run = Play(6, c.character, Ending::TimeOut);
+        EXPECT_EQ(run.card, c.card);
+        EXPECT_EQ(run.cardSeconds, c.seconds);
+        EXPECT_TRUE(run.captured) << "no miss and no bomb";
+        EXPECT_EQ(run.cardEndPass - run.cardBeginPass, c.seconds * 60 - 1) << "the whole card";
+        // The time runs out inside a pass: the next call of the script sees frame 1 of the
+        // ending.
+        EXPECT_EQ(run.fadePass - run.cardEndPass, 256);
+        EXPECT_EQ(run.titlePass - run.cardEndPass, 511);
+        EXPECT_EQ(run.menuPass, -1);
+        SetUp();
+        BattleRecord again = Play(6, c.character, Ending::TimeOut);
+        EXPECT_EQ(again.finalHash, run.finalHash);
+    }
+}
+
+TEST_F(OmniverseRun, Opponent6WithABombUsedTimesOutUncapturedAndOpensTheEndMenu) {
+    testsupport::ScopedWorkingDir dir;
+    for (const SurvivalCard& c : Opponent6Cards) {
+        SCOPED_TRACE(testing::Message() << "character " << c.character);
+        SetUp();
+        BattleRecord run = Play(6, c.character, Ending::Bomb);
+        EXPECT_EQ(run.card, c.card);
+        EXPECT_FALSE(run.captured);
+        EXPECT_EQ(run.cardEndPass - run.cardBeginPass, c.seconds * 60 - 1);
+        EXPECT_EQ(PlayState, 6);
+        EXPECT_EQ(run.menuPass - run.cardEndPass, 170);
+        EXPECT_EQ(run.phaseAtMenu, 3);
+        EXPECT_EQ(run.titlePass, -1);
     }
 }
 

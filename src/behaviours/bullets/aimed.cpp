@@ -1,4 +1,5 @@
-// Bullets that look at the player or the boss while they move.
+// Bullets that look at the player or the boss while they move: creepers and weavers that
+// close in, homing for a while, relaunches, turns onto the boss-player line, boss pulls.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -153,4 +154,33 @@ void BulletPattern063(int index) {
         b->Vy *= 0.995;
     }
     if (b->Age >= 301) CullOutsideBox(*b, 16);
+}
+
+// The creeper: half a pixel a frame straight toward the player, until an erase.
+void BulletPattern218(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveAlongHeading(*b, std::atan2(Player.Y - b->Y, Player.X - b->X), 0.5);
+}
+
+// The weaving approach: it steps toward a point that circles the player (at the angle
+// RealArg[3], turning by RealArg[5], and the radius RealArg[4] breathing by 30 on the phase
+// RealArg[6]), by a step that wavers on the phases RealArg[0] and RealArg[1] plus a launch
+// boost RealArg[8] that dies away. Gone on the frame its Age reaches IntArg[0].
+void BulletPattern225(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    double r = 30 * std::sin(b->RealArg[6]) + b->RealArg[4];
+    double tx = Player.X + std::sin(b->RealArg[3]) * r;
+    double ty = Player.Y + std::cos(b->RealArg[3]) * r;
+    double h = std::atan2(ty - b->Y, tx - b->X);
+    double s = 0.18 * std::sin(b->RealArg[1]) + 0.23 * std::sin(b->RealArg[0]) + 0.5 + b->RealArg[8];
+    b->X += std::cos(h) * s;
+    b->Y += std::sin(h) * s;
+    b->RealArg[0] += b->RealArg[2];
+    b->RealArg[1] += 0.0081;
+    b->RealArg[3] += b->RealArg[5];
+    b->RealArg[6] += b->RealArg[7];
+    b->RealArg[8] *= 0.98;
+    if (b->Age == b->IntArg[0]) b->State = 0;
 }

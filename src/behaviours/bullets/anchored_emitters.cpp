@@ -1,11 +1,13 @@
 // Emitters written for single attacks: a wall layer that curves out to the field's edge and,
 // from where it stopped, sends bullets back along its curve before a last burst; an orbiting
 // launcher of enemies; a burst that gathers at the field centre; a runner on a turning
-// ellipse; and the satellites of zone 0.
+// ellipse; the satellites of zone 0; and an unseen sweeper that destroys the enemies it
+// meets.
 #include <cmath>
 #include <initializer_list>
 
 #include "behaviours/bullets/bullet_patterns.h"
+#include "core/collision.h"
 #include "core/effects.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
@@ -247,4 +249,25 @@ void BulletPattern148(int index) {
     }
     b->X = z.X + b->RealArg[2] * std::cos(h);
     b->Y = z.Y + b->RealArg[2] * std::sin(h);
+}
+
+// The enemy sweeper: moves by its velocity, then destroys every live enemy of slots 1..79
+// (the boss's slot 0 is never tested) whose circle of 16 touches its own of 32: no items,
+// only the death effect. At the field's edge it stops and stays there.
+void BulletPattern213(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    MoveByVelocity(*b);
+    for (int slot = 1; slot < EnemyPoolSize; ++slot) {
+        Enemy& e = Enemies[slot];
+        if (e.State != 1) continue;
+        if (!CirclesOverlap(b->X, b->Y, e.X, e.Y, 32, 16)) continue;
+        e.Hp = 0;
+        e.Drops = 0;
+        KillEnemy(slot);
+    }
+    if (b->Y > FieldHeight || b->Y < 0 || b->X > FieldWidth || b->X < 0) {
+        b->Vx = 0;
+        b->Vy = 0;
+    }
 }

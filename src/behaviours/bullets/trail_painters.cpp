@@ -1,6 +1,7 @@
 // Emitters that move along set paths and leave bullets behind them: the dashing emitter and
 // its returning trail, the spark fountain, the three painters above the field's top and the
-// head of a snake that wraps around the field.
+// head of a snake that wraps around the field; and the train emitter that throws seven trains
+// of bullets at the player on a shortening cycle.
 #include <cmath>
 
 #include "behaviours/bullets/bullet_patterns.h"
@@ -212,4 +213,44 @@ void BulletPattern209(int index) {
     shot->Speed = 0;
     shot->RealArg[0] = 150;
     shot->RealArg[1] = 2;
+}
+
+// The train emitter: eases toward (RealArg[1], RealArg[2]) with divisor RealArg[0]. At Age 0
+// seven trains of eight red-to-orange bullets (217) leave 40 px out, a train every
+// RealArg[3] about the aim, the later bullets of a train starting later (Age -2j) and
+// quickening less (7 - j); the next volley is 0.002 narrower. At Age 40 the divisor shrinks
+// by 1 in 100 and a new target is chosen above the player; at Age IntArg[0] the cycle starts
+// again, one frame shorter each time.
+void BulletPattern216(int index) {
+    Bullet* b = BulletAt(index);
+    if (!b) return;
+    EaseToward(&b->X, b->RealArg[1], b->RealArg[0]);
+    EaseToward(&b->Y, b->RealArg[2], b->RealArg[0]);
+    if (b->Age == 0) {
+        double a = AimFrom(*b) - 3 * b->RealArg[3];
+        for (int i = 0; i < 7; ++i) {
+            for (int j = 0; j < 8; ++j) {
+                int green = RandInt(127);
+                Bullet* c = BulletAt(SpawnBullet(9, 0, 255, green, 0, 2, 255, 0, SoundBullet));
+                if (!c) continue;
+                c->X = b->X + 40 * std::cos(a);
+                c->Y = b->Y + 40 * std::sin(a);
+                c->Pattern = 217;
+                c->Vx = std::cos(a);
+                c->Vy = std::sin(a);
+                c->Speed = 3;
+                c->RealArg[0] = 7 - j;
+                c->Age = -2 * j;
+            }
+            a += b->RealArg[3];
+        }
+        b->RealArg[3] -= 0.002;
+    } else if (b->Age == 40) {
+        b->RealArg[0] *= 0.99;
+        b->RealArg[1] = Player.X;
+        b->RealArg[2] = 0.1 * RandReal(600) + 30;
+    } else if (b->Age == b->IntArg[0]) {
+        b->Age = -1;
+        b->IntArg[0] -= 1;
+    }
 }

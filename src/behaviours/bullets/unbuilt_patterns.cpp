@@ -2,13 +2,9 @@
 // which removes them from here and from the list.
 #include "behaviours/bullets/bullet_patterns.h"
 
+// Every entry is built: the list keeps one placeholder (an array cannot be empty) and counts
+// none.
 const int UnbuiltBulletPatterns[] = {
-    213, 214, 216, 218, 225,
+    0,
 };
-const int UnbuiltBulletPatternCount = sizeof(UnbuiltBulletPatterns) / sizeof(UnbuiltBulletPatterns[0]);
-
-void BulletPattern213(int) {}
-void BulletPattern214(int) {}
-void BulletPattern216(int) {}
-void BulletPattern218(int) {}
-void BulletPattern225(int) {}
+const int UnbuiltBulletPatternCount = 0;

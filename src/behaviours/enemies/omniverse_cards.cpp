@@ -1,11 +1,13 @@
 // The Omniverse cards that opponents play through their own behaviour: opponent 0's dashing
-// emitters with the blade fans (139) and opponent 2's spark fountains (141).
+// emitters with the blade fans (139) and opponent 2's spark fountains (141); and the two
+// kinds of familiar that opponent 6's swarm card summons (142 bouncing, 143 drifting).
 #include <cmath>
 
 #include "behaviours/enemies/enemy_patterns.h"
 #include "core/bullets.h"
 #include "core/effects.h"
 #include "core/game_math.h"
+#include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
 #include "core/sound.h"
@@ -140,4 +142,81 @@ void EnemyPattern141(int slot) {
         e->RealArg[1] += 0.15;
         e->IntArg[0] += 1;
     }
+}
+
+// ---- opponent 6's familiars ----
+
+namespace {
+
+constexpr int FamiliarKindBase = 100;
+
+// The colour every bouncing familiar takes at a frame of the card.
+struct KindChange {
+    int frame;
+    int kind;
+};
+constexpr KindChange KindChanges[] = {{500, 103}, {1000, 102}, {1500, 104}, {2000, 100}, {2500, 105}};
+
+// What a bouncing familiar of one colour leaves behind: still bullets (202) that vanish
+// after their life, on the Ages its rule picks.
+struct FamiliarShot {
+    bool (*fires)(int age);
+    int kind;
+    Rgb colour;
+    int blendMode;
+    int life;
+};
+
+bool RedFires(int age) { return EveryNAt(age, 120, 0) || EveryNAt(age, 120, 6); }
+bool NeverFires(int) { return false; }
+bool GreenFires(int age) { return age % 130 <= 24 && EveryN(age, 3); }
+bool CyanFires(int age) { return age % 110 <= 12 && EveryN(age, 3); }
+bool YellowFires(int age) { return EveryN(age, 80); }
+bool MagentaFires(int age) { return EveryN(age, 150); }
+
+constexpr FamiliarShot FamiliarShots[6] = {
+    {RedFires, 1, {255, 0, 0}, 0, 180},      {NeverFires, 0, {0, 0, 0}, 0, 0},
+    {GreenFires, 4, {0, 255, 0}, 0, 120},    {CyanFires, 4, {0, 255, 255}, 0, 120},
+    {YellowFires, 0, {255, 255, 0}, 0, 180}, {MagentaFires, 2, {255, 0, 255}, 2, 16},
+};
+
+}  // namespace
+
+// A bouncing familiar: moves by its velocity and turns back off the field's edges (10 px in);
+// all of them change colour together on the card's frames 500, 1000, 1500, 2000 and 2500, and
+// each colour leaves its own still bullets (blue, Kind 101, leaves none).
+void EnemyPattern142(int slot) {
+    Enemy* e = EnemyAt(slot);
+    if (!e) return;
+    e->X += e->Vx;
+    e->Y += e->Vy;
+    if (e->X < 10 || e->X > 374) e->Vx = -e->Vx;
+    if (e->Y < 10 || e->Y > 438) e->Vy = -e->Vy;
+    for (const KindChange& c : KindChanges) {
+        if (StageFrame == c.frame) e->Kind = c.kind;
+    }
+    int colour = e->Kind - FamiliarKindBase;
+    if (!InRange(colour, 6)) return;  // not a familiar's colour: it only moves
+    const FamiliarShot& shot = FamiliarShots[colour];
+    if (!shot.fires(e->Age)) return;
+    Bullet* b = SpawnShot(shot.kind, 0, shot.colour, shot.blendMode, 1);
+    if (!b) return;
+    b->X = e->X;
+    b->Y = e->Y;
+    b->Pattern = 202;
+    b->IntArg[0] = shot.life;
+}
+
+// A drifting gunner: moves by its velocity; when Age % 45 is 40 a black 5-way fan at the
+// player (a fifth of a turn apart) and a slower black 5-way ring at a random angle. It never
+// leaves by itself.
+void EnemyPattern143(int slot) {
+    Enemy* e = EnemyAt(slot);
+    if (!e) return;
+    e->X += e->Vx;
+    e->Y += e->Vy;
+    if (!EveryNAt(e->Age, 45, 40)) return;
+    constexpr double FifthTurn = 1.25663706143592;
+    FireFan(e->X, e->Y, {11, 2, {0, 0, 0}, 0, 255, 5, FifthTurn, 4.0, 0, 0, 0, 1});
+    FireFan(e->X, e->Y, {10, 3, {0, 0, 0}, 0, 255, 5, FifthTurn, 2.9, RandReal(6283) * 0.001, 1, 0, 1});
 }

@@ -2,10 +2,9 @@
 // which removes them from here and from the list.
 #include "behaviours/enemies/enemy_patterns.h"
 
+// Every entry is built: the list keeps one placeholder (an array cannot be empty) and counts
+// none.
 const int UnbuiltEnemyPatterns[] = {
-    142, 143,
+    0,
 };
-const int UnbuiltEnemyPatternCount = sizeof(UnbuiltEnemyPatterns) / sizeof(UnbuiltEnemyPatterns[0]);
-
-void EnemyPattern142(int) {}
-void EnemyPattern143(int) {}
+const int UnbuiltEnemyPatternCount = 0;

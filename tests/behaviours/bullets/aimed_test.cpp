@@ -322,3 +322,53 @@ TEST(BulletPattern063, IsNeverFreedBeforeAge301) {
     RunBulletFrames();
     EXPECT_EQ(c.State, 1) << "inside the box with margin 16";
 }
+
+// ---- 218 and 225 ----
+
+TEST(BulletPattern218, CreepsHalfAPixelAFrameStraightAtThePlayerAndIsNeverFreed) {
+    StartAtRank(5, 400, 500);
+    Bullet& b = PlaceBullet(0, 218, 100, 100);
+    RunBulletFrames(10);
+    EXPECT_NEAR(b.X, 100 + 10 * 0.5 * 0.6, 1e-9);  // the player is 300 across and 400 down
+    EXPECT_NEAR(b.Y, 100 + 10 * 0.5 * 0.8, 1e-9);
+    Bullet& far = PlaceBullet(1, 218, -5000, 3000);
+    RunBulletFrames(2);
+    EXPECT_EQ(far.State, 1);
+    EXPECT_EQ(RandomIndex, 0);
+}
+
+TEST(BulletPattern225, StepsTowardAPointCirclingThePlayerWithAWaveringStepAndADyingBoost) {
+    StartAtRank(5, 200, 300);
+    Bullet& b = PlaceBullet(0, 225, 100, 100);
+    const double args[9] = {0.5, 0.2, 0.01, 1.0, 90, 0.02, 0.3, 0.015, 4.0};
+    for (int k = 0; k < 9; ++k) b.RealArg[k] = args[k];
+    b.IntArg[0] = 50;
+    BulletPattern225(0);
+    double r = 30 * std::sin(0.3) + 90;
+    double tx = 200 + std::sin(1.0) * r, ty = 300 + std::cos(1.0) * r;  // sin for x, cos for y
+    double h = std::atan2(ty - 100, tx - 100);
+    double s = 0.18 * std::sin(0.2) + 0.23 * std::sin(0.5) + 0.5 + 4.0;
+    EXPECT_DOUBLE_EQ(b.X, 100 + std::cos(h) * s);
+    EXPECT_DOUBLE_EQ(b.Y, 100 + std::sin(h) * s);
+    const double after[9] = {0.51, 0.2 + 0.0081, 0.01, 1.02, 90, 0.02, 0.315, 0.015, 4.0 * 0.98};
+    for (int k = 0; k < 9; ++k) EXPECT_DOUBLE_EQ(b.RealArg[k], after[k]) << k;
+    EXPECT_EQ(b.State, 1);
+}
+
+TEST(BulletPattern225, LivesExactlyItsLifetimeWhereverItIs) {
+    struct Case {
+        int lifetime, framesAlive;
+    } cases[] = {{3, 3}, {0, 0}, {-1, 400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lifetime);
+        StartAtRank(5, 200, 300);
+        Bullet& b = PlaceBullet(0, 225, -900, -900);  // far outside: no box test
+        b.IntArg[0] = c.lifetime;
+        RunBulletFrames(c.framesAlive);
+        EXPECT_EQ(b.State, 1);
+        if (c.lifetime >= 0) {
+            RunBulletFrames();
+            EXPECT_EQ(b.State, 0) << "freed on the frame its Age equals its lifetime";
+        }
+    }
+}

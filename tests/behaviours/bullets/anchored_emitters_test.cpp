@@ -6,6 +6,7 @@
 #include "behaviours/bullets/bullet_patterns.h"
 #include "core/effects.h"
 #include "core/enemies.h"
+#include "core/items.h"
 #include "core/game_math.h"
 #include "core/player.h"
 #include "core/random.h"
@@ -378,5 +379,67 @@ TEST(BulletPattern148, PulledInItBurstsOnceAt150YellowOrRedAndGoesBackToMode0) {
         for (int k = 0; k < 6; ++k) {
             at = ExpectFanAt(slots, at, {10, 2, c.red, c.green, 0, 0, 255, c.count, 0.4, c.speed, 1.5 + Pi, true, 0, fx, fy});
         }
+    }
+}
+
+// ---- 213 ----
+
+TEST(BulletPattern213, DestroysTheEnemiesItsCircleTouchesWithoutItemsButNeverSlotZero) {
+    StartAtRank(5, 192, 400);
+    Bullet& s = PlaceBullet(2000, 213, 99, 100, 1, 0);
+    s.CancelProof = 1;
+    struct Case {
+        int slot;
+        double x, y;
+        bool dies;
+    } cases[] = {
+        {0, 100, 100, false},           // the boss's slot is never tested
+        {3, 100 + 47.9, 100, true},     // closer than 32 + 16
+        {4, 100, 100 + 48, false},      // touching circles do not overlap
+        {5, 130, 130, true},            // about 42 away
+        {6, 300, 300, false},
+    };
+    for (const Case& c : cases) {
+        Enemy& e = PlaceEnemy(c.slot, 0, c.x, c.y);
+        e.Kind = 101;
+        e.Hp = e.HpMax = 1410065407;
+        e.Drops = 1;
+    }
+    BulletPattern213(2000);
+    EXPECT_EQ(s.X, 100) << "moved first";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(Enemies[c.slot].State, c.dies ? 0 : 1);
+        if (c.dies) {
+            EXPECT_EQ(Enemies[c.slot].Hp, 0);
+        }
+    }
+    for (const Item& item : Items) EXPECT_EQ(item.State, 0) << "no items";
+    int deathEffects = 0;
+    for (const Effect& fx : Effects) deathEffects += fx.State != 0;
+    EXPECT_EQ(deathEffects, 2);
+    EXPECT_EQ(s.State, 1);
+    EXPECT_EQ(RandomIndex, 0);
+}
+
+TEST(BulletPattern213, StopsOnceItIsPastAnEdgeAndStays) {
+    struct Case {
+        double x, y, vx, vy;
+        bool stops;
+    } cases[] = {
+        {383.5, 200, 1, 0.5, true}, {200, 0.5, 0.3, -1, true}, {0.5, 200, -1, 0, true},
+        {200, 447.5, 0, 1, true},   {383, 200, 1, 0, false},   {200, 200, 0.35, 0.29, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        StartAtRank(5, 192, 400);
+        Bullet& s = PlaceBullet(2000, 213, c.x, c.y, c.vx, c.vy);
+        BulletPattern213(2000);
+        EXPECT_EQ(s.X, c.x + c.vx);
+        EXPECT_EQ(s.Y, c.y + c.vy);
+        EXPECT_EQ(s.Vx, c.stops ? 0 : c.vx);
+        EXPECT_EQ(s.Vy, c.stops ? 0 : c.vy);
+        BulletPattern213(2000);
+        EXPECT_EQ(s.State, 1) << "never freed by itself";
     }
 }

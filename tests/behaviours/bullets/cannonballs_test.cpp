@@ -164,3 +164,64 @@ TEST(BulletPattern112, CancelsLiveKind0BulletsWithin96Pixels) {
     EXPECT_EQ(Bullets[4].State, 2);
     EXPECT_EQ(eater.State, 1);
 }
+
+// ---- 214, the low ball ----
+
+TEST(BulletPattern214, InFlightItsAccelerationGrowsByTwoHundredthsAfterEachMove) {
+    Start();
+    Bullet& b = PlaceBall(214, 100, 200, 0, 0.1);
+    b.RealArg[0] = 0.3;
+    b.Speed = 1;
+    RunBulletFrames(2);
+    EXPECT_NEAR(b.X, 100 + std::cos(0.3) * (1 + 1.1), 1e-9);
+    EXPECT_NEAR(b.Y, 200 + std::sin(0.3) * (1 + 1.1), 1e-9);
+    EXPECT_DOUBLE_EQ(b.Speed, 1 + 0.1 + 0.12);
+    EXPECT_DOUBLE_EQ(b.RealArg[1], 0.14);
+    EXPECT_EQ(RandomIndex, 0);
+}
+
+TEST(BulletPattern214, AtAWallItLeavesAtTheSharedSpeedTowardTheLowerFarWallThrowingDebrisDown) {
+    struct Case {
+        double x;
+        int direction;
+        double wall, farWall;
+        int directionAfter;
+    } cases[] = {{370, 0, 364, 20, 1}, {15, 1, 20, 364, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        Start();
+        PatternArgReal[2] = 0.7;
+        Bullet& b = PlaceBall(214, c.x, 150, c.direction, 0.9);
+        b.Speed = 5;
+        RunBulletFrames();
+        double ty = 468 - 0.1 * TaggedReal(1, 1200);
+        EXPECT_EQ(b.X, c.wall);
+        EXPECT_EQ(b.Y, 150);
+        EXPECT_EQ(b.IntArg[0], c.directionAfter);
+        EXPECT_DOUBLE_EQ(b.RealArg[0], std::atan2(ty - 150, c.farWall - c.wall));
+        EXPECT_EQ(b.Speed, 0.7);
+        EXPECT_EQ(b.RealArg[1], 0) << "the acceleration starts again from rest";
+        EXPECT_EQ(Shake.Amplitude, 6);
+        EXPECT_EQ(Shake.FramesLeft, 12);
+        std::vector<int> used = UsedBulletSlots();
+        ASSERT_EQ(used.size(), 27u);
+        const Bullet& d = Bullets[used[0]];
+        int red = static_cast<int>(2 / 10000.0 * 101);
+        EXPECT_EQ(d.Red, red);
+        EXPECT_EQ(d.Blue, red + 120 + static_cast<int>(3 / 10000.0 * 36));
+        EXPECT_EQ(d.Green, red + 30 + static_cast<int>(4 / 10000.0 * 91));
+        EXPECT_EQ(d.Kind, 0);
+        EXPECT_EQ(d.State, 1);
+        EXPECT_EQ(d.Pattern, 215);
+        double a1 = 0.001 * TaggedReal(5, 6283), r1 = 0.01 * TaggedReal(6, 4000);
+        double a2 = 0.001 * TaggedReal(7, 6283), s = 0.01 * TaggedReal(8, 150) + 1;
+        EXPECT_DOUBLE_EQ(d.X, c.wall + r1 * std::cos(a1));
+        EXPECT_DOUBLE_EQ(d.Y, 150 + r1 * std::sin(a1));
+        EXPECT_DOUBLE_EQ(d.RealArg[0], std::cos(a2) * s);
+        EXPECT_DOUBLE_EQ(d.RealArg[1], std::sin(a2) * s + 2.2);
+        EXPECT_DOUBLE_EQ(d.RealArg[2], -0.1 - 0.001 * TaggedReal(9, 100));
+        EXPECT_EQ(d.RealArg[3], 0.98);
+        EXPECT_DOUBLE_EQ(d.RealArg[4], -0.95 - 0.001 * TaggedReal(10, 100));
+        EXPECT_EQ(RandomIndex, 1 + 9 * 26);
+    }
+}

@@ -342,3 +342,84 @@ TEST(BulletPattern209, WrapsAcrossTheEdgesAndFiresOnItsSlotOfThe216FrameClock) {
     EXPECT_EQ(shot->RealArg[0], 150);
     EXPECT_EQ(shot->RealArg[1], 2);
 }
+
+// ---- 216 ----
+
+namespace {
+
+Bullet& PlaceTrainEmitter(double x, double y, int age, int cycle) {
+    Bullet& b = PlaceBullet(2999, 216, x, y);
+    b.Kind = 18;
+    b.Age = age;
+    b.RealArg[0] = 15;
+    b.RealArg[1] = x;
+    b.RealArg[2] = y;
+    b.RealArg[3] = 0.4;
+    b.IntArg[0] = cycle;
+    return b;
+}
+
+}  // namespace
+
+TEST(BulletPattern216, AtAgeZeroSevenTrainsOfEightLeaveAboutTheAimAndTheNextVolleyIsNarrower) {
+    StartAtRank(5, 100, 400);
+    Bullet& e = PlaceTrainEmitter(100, 100, 0, 90);
+    BulletPattern216(2999);
+    EXPECT_EQ(RandomIndex, 56) << "one draw for each bullet";
+    std::vector<int> slots = UsedBulletSlots();
+    ASSERT_EQ(slots.size(), 57u);
+    for (int i = 0; i < 7; ++i) {
+        double a = std::atan2(300.0, 0.0) - 3 * 0.4 + i * 0.4;
+        for (int j = 0; j < 8; ++j) {
+            SCOPED_TRACE(testing::Message() << "train " << i << ", bullet " << j);
+            const Bullet& c = Bullets[slots[8 * i + j]];
+            EXPECT_EQ(c.State, 1) << "no appear animation";
+            EXPECT_EQ(c.Kind, 9);
+            EXPECT_EQ(c.Red, 255);
+            EXPECT_EQ(c.Green, static_cast<int>((8 * i + j + 1) / 10000.0 * 128));
+            EXPECT_EQ(c.Blue, 0);
+            EXPECT_EQ(c.BlendMode, 2);
+            EXPECT_EQ(c.Pattern, 217);
+            EXPECT_NEAR(c.X, 100 + 40 * std::cos(a), 1e-9);
+            EXPECT_NEAR(c.Y, 100 + 40 * std::sin(a), 1e-9);
+            EXPECT_NEAR(c.Vx, std::cos(a), 1e-12);
+            EXPECT_NEAR(c.Vy, std::sin(a), 1e-12);
+            EXPECT_EQ(c.Speed, 3);
+            EXPECT_EQ(c.RealArg[0], 7 - j);
+            EXPECT_EQ(c.Age, -2 * j);
+        }
+    }
+    EXPECT_DOUBLE_EQ(e.RealArg[3], 0.4 - 0.002);
+}
+
+TEST(BulletPattern216, EasesToItsTargetRetargetsAtFortyAndRestartsItsShorteningCycle) {
+    StartAtRank(5, 250, 400);
+    Bullet& e = PlaceTrainEmitter(100, 100, 40, 90);
+    e.RealArg[1] = 160;
+    e.RealArg[2] = 40;
+    BulletPattern216(2999);
+    EXPECT_DOUBLE_EQ(e.X, 100 + (160 - 100) / 15.0);
+    EXPECT_DOUBLE_EQ(e.Y, 100 + (40 - 100) / 15.0);
+    EXPECT_DOUBLE_EQ(e.RealArg[0], 15 * 0.99);
+    EXPECT_EQ(e.RealArg[1], 250);
+    EXPECT_DOUBLE_EQ(e.RealArg[2], 0.1 * TaggedReal(1, 600) + 30);
+    EXPECT_EQ(UsedBulletSlots().size(), 1u) << "no volley";
+    e.Age = 90;
+    BulletPattern216(2999);
+    EXPECT_EQ(e.Age, -1) << "the next call sees Age 0";
+    EXPECT_EQ(e.IntArg[0], 89);
+    EXPECT_EQ(RandomIndex, 1);
+}
+
+TEST(BulletPattern216, ACycleOf40NeverRestartsAndAFullPoolStillTakesEveryDraw) {
+    StartAtRank(5, 250, 400);
+    Bullet& e = PlaceTrainEmitter(100, 100, 40, 40);
+    BulletPattern216(2999);
+    EXPECT_EQ(e.Age, 40) << "the retarget step comes first";
+    EXPECT_EQ(e.IntArg[0], 40);
+    FillPool();
+    e.Age = 0;
+    int before = RandomIndex;
+    BulletPattern216(2999);
+    EXPECT_EQ(RandomIndex, before + 56);
+}

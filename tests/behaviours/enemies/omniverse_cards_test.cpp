@@ -6,6 +6,7 @@
 #include "behaviours/enemies/enemy_patterns.h"
 #include "core/effects.h"
 #include "core/game_math.h"
+#include "core/game_state.h"
 #include "core/player.h"
 #include "core/random.h"
 #include "platform/kit.h"
@@ -175,4 +176,122 @@ TEST(EnemyPattern141, EachCycleChargesInItsColourAndSendsItsFountains) {
         EXPECT_DOUBLE_EQ(boss.RealArg[1], 1.35);
         EXPECT_EQ(boss.IntArg[0], cycle + 1);
     }
+}
+
+// ---- opponent 6's familiars ----
+
+namespace {
+
+Enemy& PlaceFamiliar(int pattern, int kind, double x, double y, double vx, double vy, int age) {
+    Enemy& e = PlaceEnemy(1, pattern, x, y, age);
+    e.Kind = kind;
+    e.Hp = e.HpMax = 1410065407;
+    e.Vx = vx;
+    e.Vy = vy;
+    return e;
+}
+
+}  // namespace
+
+TEST(EnemyPattern142, MovesAndTurnsBackOffTheEdgesTestedOnTheNewPlace) {
+    struct Case {
+        double x, y, vx, vy;
+        double vxAfter, vyAfter;
+    } cases[] = {
+        {11, 200, -1.5, 0.5, 1.5, 0.5},     // past the left edge
+        {373, 437, 2, 2, -2, -2},           // past the right and the bottom
+        {200, 11, 0.5, -1.25, 0.5, 1.25},   // past the top
+        {11, 11, -1, -1, -1, -1},           // exactly 10: still inside
+        {200, 200, 1.2, -2.21, 1.2, -2.21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
+        StartAtRank(5, 192, 400);
+        StageFrame = 300;
+        Enemy& e = PlaceFamiliar(142, 101, c.x, c.y, c.vx, c.vy, 7);
+        RunEnemyFrames();
+        EXPECT_EQ(e.X, c.x + c.vx);
+        EXPECT_EQ(e.Y, c.y + c.vy);
+        EXPECT_EQ(e.Vx, c.vxAfter);
+        EXPECT_EQ(e.Vy, c.vyAfter);
+        EXPECT_EQ(e.Kind, 101);
+        EXPECT_TRUE(UsedBulletSlots().empty()) << "blue never fires";
+    }
+}
+
+TEST(EnemyPattern142, AllFamiliarsChangeColourTogetherOnTheCardsFrames) {
+    struct Case {
+        int frame, kind;
+    } cases[] = {{500, 103}, {1000, 102}, {1500, 104}, {2000, 100}, {2500, 105}, {501, 101}, {3000, 101}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        StartAtRank(5, 192, 400);
+        StageFrame = c.frame;
+        Enemy& a = PlaceFamiliar(142, 101, 100, 100, 1, 1, 1);
+        Enemy& b = PlaceEnemy(2, 142, 300, 300, 77);
+        b.Kind = 101;
+        RunEnemyFrames();
+        EXPECT_EQ(a.Kind, c.kind);
+        EXPECT_EQ(b.Kind, c.kind);
+    }
+}
+
+TEST(EnemyPattern142, EachColourLeavesItsStillBulletsOnItsAges) {
+    struct Case {
+        int kind, age;
+        bool fires;
+        int bulletKind;
+        Rgb colour;
+        int blend, life;
+    } cases[] = {
+        {100, 240, true, 1, {255, 0, 0}, 0, 180},   {100, 126, true, 1, {255, 0, 0}, 0, 180},
+        {100, 123, false, 0, {}, 0, 0},             {101, 0, false, 0, {}, 0, 0},
+        {102, 153, true, 4, {0, 255, 0}, 0, 120},   {102, 157, false, 0, {}, 0, 0},
+        {102, 25, false, 0, {}, 0, 0},              {103, 12, true, 4, {0, 255, 255}, 0, 120},
+        {103, 15, false, 0, {}, 0, 0},              {104, 160, true, 0, {255, 255, 0}, 0, 180},
+        {104, 40, false, 0, {}, 0, 0},              {105, 300, true, 2, {255, 0, 255}, 2, 16},
+        {105, 75, false, 0, {}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", age " << c.age);
+        StartAtRank(5, 192, 400);
+        StageFrame = 700;
+        PlaceFamiliar(142, c.kind, 100, 100, 1, -1, c.age);
+        RunEnemyFrames();
+        std::vector<int> used = UsedBulletSlots();
+        ASSERT_EQ(used.size(), c.fires ? 1u : 0u);
+        if (!c.fires) continue;
+        const Bullet& b = Bullets[used[0]];
+        EXPECT_EQ(b.State, 2) << "appearing";
+        EXPECT_EQ(b.Kind, c.bulletKind);
+        EXPECT_EQ(b.Red, c.colour.red);
+        EXPECT_EQ(b.Green, c.colour.green);
+        EXPECT_EQ(b.Blue, c.colour.blue);
+        EXPECT_EQ(b.BlendMode, c.blend);
+        EXPECT_EQ(b.Pattern, 202);
+        EXPECT_EQ(b.IntArg[0], c.life);
+        EXPECT_EQ(b.X, 101) << "at the familiar after its move";
+        EXPECT_EQ(b.Y, 99);
+    }
+}
+
+TEST(EnemyPattern143, DriftsAndWhenAge45Is40FiresABlackAimedFanAndARandomRing) {
+    StartAtRank(5, 192, 400);
+    RandomIndex = 20;
+    Enemy& e = PlaceFamiliar(143, 102, 100, 100, std::cos(0.5), std::sin(0.5), 85);
+    RunEnemyFrames();
+    double x = 100 + std::cos(0.5), y = 100 + std::sin(0.5);
+    EXPECT_EQ(e.X, x);
+    EXPECT_EQ(e.Y, y);
+    std::vector<int> used = UsedBulletSlots();
+    ASSERT_EQ(used.size(), 10u);
+    double aim = std::atan2(400 - y, 192 - x);
+    size_t next = ExpectFanAt(used, 0, {11, 2, 0, 0, 0, 0, 255, 5, 1.25663706143592, 4.0, aim, true, 0, x, y});
+    ExpectFanAt(used, next,
+                {10, 3, 0, 0, 0, 0, 255, 5, 1.25663706143592, 2.9, TaggedReal(21, 6283) * 0.001, true, 0, x, y});
+    EXPECT_EQ(RandomIndex, 21);
+    for (Bullet& b : Bullets) b = Bullet{};
+    RunEnemyFrames(44);  // Ages 86..129: no volley
+    EXPECT_TRUE(UsedBulletSlots().empty());
+    EXPECT_EQ(e.State, 1) << "it never leaves by itself";
 }

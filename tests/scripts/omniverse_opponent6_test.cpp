@@ -456,6 +456,34 @@ TEST_F(OmniverseOpponent6, Card162TheBossReturnsAndItsRingSweepsTheFamiliarsAway
     }
 }
 
+TEST_F(OmniverseOpponent6, Card162TheWideningRingDestroysTheFamiliarsItMeetsAndSparesTheBoss) {
+    Enemy& boss = Begin(1);
+    boss.X = 192;
+    boss.Y = 80;
+    CallAt(2600);
+    struct Case {
+        double x, y;
+        bool dies;
+    } cases[] = {{192 + 40, 80, true}, {192, 80 + 20, true}, {300, 400, false}};
+    std::vector<Enemy*> familiars;
+    for (const Case& c : cases) {
+        Enemy* e = EnemyAt(SpawnEnemy());
+        ASSERT_NE(e, nullptr);
+        e->Kind = 101;
+        e->Hp = e->HpMax = Unbreakable;
+        e->Pattern = 0;  // held still
+        e->X = c.x;
+        e->Y = c.y;
+        familiars.push_back(e);
+    }
+    for (int frame = 0; frame < 30; ++frame) UpdateBullets();
+    for (size_t i = 0; i < familiars.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(familiars[i]->State, cases[i].dies ? 0 : 1);
+    }
+    EXPECT_EQ(boss.State, 1) << "the ring never touches the boss's slot";
+}
+
 TEST_F(OmniverseOpponent6, Card162FromFrame2700EveryFiftyFramesFiveGunnersSpreadFromTheBoss) {
     Enemy& boss = Begin(1);
     boss.X = 192;

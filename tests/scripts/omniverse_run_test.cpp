@@ -46,6 +46,8 @@ struct BattleRecord {
     int fadePass = -1;    // FadeOut first non-zero
     bool captured = false;
     int phaseAtMenu = -1;
+    int mostFamiliars = 0;       // summoned enemies live at once during the card
+    int familiarsAfterEnd = -1;  // summoned enemies live once the card has ended
     std::uint64_t finalHash = 0;
 };
 
@@ -95,9 +97,13 @@ protected:
                     KillEnemy(BossState.BossSlot);
                 }
             }
+            int familiars = 0;
+            for (const Enemy& e : Enemies) familiars += e.State == 1 && e.Kind >= 100;
+            if (BossPhase == 1 && familiars > run.mostFamiliars) run.mostFamiliars = familiars;
             if (phase == 1 && BossPhase >= 2 && run.cardEndPass < 0) {
                 run.cardEndPass = pass;
                 run.captured = BossState.SpellCaptured == 1;
+                run.familiarsAfterEnd = familiars;
             }
             if (FadeOut != 0 && run.fadePass < 0) run.fadePass = pass;
             if (GameState == 10) {
@@ -173,8 +179,9 @@ TEST_F(OmniverseRun, UnprotectedAHitEndsTheRunAtOnce) {
 
 struct SurvivalCard {
     int character, card, seconds;
+    bool summons;  // familiars come during the card
 };
-constexpr SurvivalCard Opponent6Cards[] = {{0, 161, 90}, {1, 162, 60}, {2, 163, 60}};
+constexpr SurvivalCard Opponent6Cards[] = {{0, 161, 90, false}, {1, 162, 60, true}, {2, 163, 60, false}};
 
 TEST_F(OmniverseRun, Opponent6LivedThroughIsCapturedAtItsTimeTheSameWayTwice) {
     testsupport::ScopedWorkingDir dir;
@@ -191,6 +198,8 @@ TEST_F(OmniverseRun, Opponent6LivedThroughIsCapturedAtItsTimeTheSameWayTwice) {
         EXPECT_EQ(run.fadePass - run.cardEndPass, 256);
         EXPECT_EQ(run.titlePass - run.cardEndPass, 511);
         EXPECT_EQ(run.menuPass, -1);
+        EXPECT_EQ(run.mostFamiliars > 0, c.summons);
+        EXPECT_EQ(run.familiarsAfterEnd, 0) << "the card's end takes every familiar with it";
         SetUp();
         BattleRecord again = Play(6, c.character, Ending::TimeOut);
         EXPECT_EQ(again.finalHash, run.finalHash);

@@ -67,10 +67,6 @@ void BeginExtraCard(Enemy* boss, const ExtraCard& card) {
     if (card.Intangible != 0 && boss) boss->Intangible = 1;
 }
 
-void RunExtraCardStandIn(Enemy* boss, const ExtraCard& card) {
-    if (StageFrame == card.BeginFrame) BeginExtraCard(boss, card);
-}
-
 void MoveExtraBoss(Enemy* boss, double x, double y, double dx, double dy) {
     if (!boss) return;
     boss->Pattern = EasePattern;
@@ -223,24 +219,12 @@ void Stage6Boss() {
         case ExtraPhaseKind::Card: {
             ApplyExtraBombRule();
             const ExtraCard* card = ExtraCardOf(BossPhase, InRange(PlayerCharacter, 3) ? PlayerCharacter : 0);
-            if (!card) return;
-            if (card->Run) {
-                card->Run(boss, *card);
-            } else {
-                RunExtraCardStandIn(boss, *card);
-            }
+            if (card && card->Run) card->Run(boss, *card);
             return;
         }
         case ExtraPhaseKind::ZoneInterlude:
             RandReal(0);
             [[fallthrough]];
-        case ExtraPhaseKind::Interlude:
-            if (phase.Run) {
-                phase.Run(boss);
-            } else if (StageFrame == phase.StandInEnd) {
-                AdvanceBossPhase();
-            }
-            return;
         default:
             if (phase.Run) phase.Run(boss);
             return;

@@ -3,9 +3,8 @@
 // moves, the charges, the retarget) and the phases' runners, which Stage6Boss dispatches by
 // BossPhase.
 //
-// The table is data: a phase or card whose runner is still nullptr plays as a stand-in (a
-// card only begins at its frame and ends by its time-out; an interlude ends at its stand-in
-// frame), so building an attack means filling in its runner.
+// The table is data: each card phase names, for each character, the card with its numbers
+// and the function that plays its frames.
 #pragma once
 
 #include "core/enemies.h"
@@ -33,13 +32,12 @@ struct ExtraCard {
     int ByHpMultiplier;  // 1: Hp x HpMultiplier
     int GraceSeconds;    // opening seconds without damage; 0 keeps the core's default
     int Intangible;      // 1: the boss turns intangible as the card begins
-    ExtraCardRunner Run;  // the card's frames; nullptr: the stand-in
+    ExtraCardRunner Run;  // the card's frames
 };
 
 struct ExtraPhase {
     ExtraPhaseKind Kind;
-    ExtraPhaseRunner Run;  // the phase's frames (not for cards); nullptr: the stand-in
-    int StandInEnd;        // interludes without their runner end at this frame
+    ExtraPhaseRunner Run;  // the phase's frames (not for cards)
     ExtraCard Cards[3];    // card phases: by PlayerCharacter
 };
 
@@ -56,8 +54,6 @@ const ExtraCard* ExtraCardOf(int phase, int character);
 void ApplyExtraBombRule();
 // The card's name, then BeginBossPhase, then its grace and intangibility.
 void BeginExtraCard(Enemy* boss, const ExtraCard& card);
-// The stand-in of an unbuilt card: it begins at its frame and plays until its time-out.
-void RunExtraCardStandIn(Enemy* boss, const ExtraCard& card);
 // The boss eases toward (x, y) by (target - place) / (dx, dy) a frame (EnemyPattern017).
 void MoveExtraBoss(Enemy* boss, double x, double y, double dx, double dy);
 // A new target without touching the boss's pattern.

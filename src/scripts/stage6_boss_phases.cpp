@@ -8,19 +8,19 @@ namespace {
 using K = ExtraPhaseKind;
 
 // A phase without cards.
-constexpr ExtraPhase Plain(K kind, ExtraPhaseRunner run, int standInEnd = 0) {
-    return {kind, run, standInEnd, {}};
+constexpr ExtraPhase Plain(K kind, ExtraPhaseRunner run) {
+    return {kind, run, {}};
 }
 
 // A card: number, begin frame, seconds, hit points; x HpM, grace and intangibility as
 // named.
 constexpr ExtraCard Card(int number, int begin, int seconds, int hp, int byHpM,
-                         ExtraCardRunner run = nullptr, int grace = 0, int intangible = 0) {
+                         ExtraCardRunner run, int grace = 0, int intangible = 0) {
     return {number, begin, seconds, hp, byHpM, grace, intangible, run};
 }
 
 constexpr ExtraPhase Cards(ExtraCard c0, ExtraCard c1, ExtraCard c2) {
-    return {K::Card, nullptr, 0, {c0, c1, c2}};
+    return {K::Card, nullptr, {c0, c1, c2}};
 }
 
 constexpr int HpM = 1;
@@ -64,7 +64,7 @@ const ExtraPhase ExtraPhases[ExtraPhaseCount] = {
     /* 17 */ Cards(Card(146, 200, 62, Survival, Flat, RunExtraTwistedRingsCard),
                    Card(147, 200, 62, Survival, Flat, RunExtraWheelCard),
                    Card(148, 200, 62, Survival, Flat, RunExtraSweepCard)),
-    /* 18 */ Plain(K::Interlude, RunExtraReturnInterlude, 180),
+    /* 18 */ Plain(K::Interlude, RunExtraReturnInterlude),
     /* 19 */ Plain(K::NonSpell, RunExtraClock),
     /* 20 */ Cards(Card(149, 200, 90, 27000, HpM, RunExtraNodeRingCard),
                    Card(150, 200, 90, 33000, HpM, RunExtraCrossingCard),

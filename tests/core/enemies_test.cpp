@@ -205,12 +205,6 @@ TEST(RunStage, EveryStageAndPartRunsWithoutAScriptOutsideTheTable) {
     }
 }
 
-TEST(EnemyTable, HasEveryEntryAndListsWhatIsLeft) {
+TEST(EnemyTable, HasEveryEntry) {
     for (int i = 0; i < EnemyPatternCount; ++i) EXPECT_NE(EnemyPatternTable[i], nullptr) << i;
-    for (int i = 0; i < UnbuiltEnemyPatternCount; ++i) {
-        EXPECT_TRUE(UnbuiltEnemyPatterns[i] > 0 && UnbuiltEnemyPatterns[i] < EnemyPatternCount);
-        if (i > 0) {
-            EXPECT_GT(UnbuiltEnemyPatterns[i], UnbuiltEnemyPatterns[i - 1]);
-        }
-    }
 }

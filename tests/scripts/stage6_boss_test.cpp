@@ -97,6 +97,18 @@ TEST_F(Stage6BossTest, EveryPhaseHasItsKind) {
     EXPECT_EQ(ExtraCardOf(26, 0), nullptr);
 }
 
+TEST_F(Stage6BossTest, EveryPhaseAndEveryCardHasItsOwnFrames) {
+    // No phase is left to a placeholder: each card of each character and every other phase
+    // names the function that plays it.
+    for (int p = 0; p < ExtraPhaseCount; ++p) {
+        if (ExtraPhases[p].Kind == ExtraPhaseKind::Card) {
+            for (int c = 0; c < 3; ++c) EXPECT_NE(ExtraCardOf(p, c)->Run, nullptr) << p << " " << c;
+        } else {
+            EXPECT_NE(ExtraPhases[p].Run, nullptr) << p;
+        }
+    }
+}
+
 TEST_F(Stage6BossTest, EachCardBeginsAtItsFrameWithItsNameSecondsAndHitPoints) {
     for (const CardRow& row : CardRows) {
         ResetWorld();

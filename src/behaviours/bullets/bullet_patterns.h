@@ -19,9 +19,6 @@
 constexpr int BulletPatternCount = 228;
 extern const BulletBehaviour BulletPatternTable[BulletPatternCount];
 
-// Entries still waiting to be built (they do nothing until then), in ascending order.
-extern const int UnbuiltBulletPatterns[];
-extern const int UnbuiltBulletPatternCount;
 
 // The entries that take a Zones index.
 constexpr int ZonePatterns[] = {75, 80, 82, 83, 84, 87, 88, 89, 106, 146, 147, 149, 151, 158, 163, 166, 208};

@@ -15,10 +15,6 @@ using EnemyBehaviour = void (*)(int slot);
 constexpr int EnemyPatternCount = 151;
 extern const EnemyBehaviour EnemyPatternTable[EnemyPatternCount];
 
-// Entries still waiting to be built (they do nothing until then), in ascending order.
-extern const int UnbuiltEnemyPatterns[];
-extern const int UnbuiltEnemyPatternCount;
-
 void EnemyPattern000(int slot);
 void EnemyPattern001(int slot);
 void EnemyPattern002(int slot);

@@ -141,17 +141,8 @@ TEST(BulletRunner, ABulletSpawnedLiveIntoAHigherSlotRunsTheSameFrame) {
     EXPECT_EQ(Bullets[20].X, 2);
 }
 
-TEST(BulletTable, HasEveryEntryAndListsWhatIsLeft) {
+TEST(BulletTable, HasEveryEntry) {
     for (int i = 0; i < BulletPatternCount; ++i) EXPECT_NE(BulletPatternTable[i], nullptr) << i;
-    // The built entries are not listed; every listed entry is in range and listed once.
-    for (int i = 0; i < UnbuiltBulletPatternCount; ++i) {
-        int entry = UnbuiltBulletPatterns[i];
-        EXPECT_TRUE(entry >= 0 && entry < BulletPatternCount);
-        if (i > 0) {
-            EXPECT_GT(entry, UnbuiltBulletPatterns[i - 1]);
-        }
-        EXPECT_TRUE(entry > 11 && entry != 25 && entry != 53 && entry != 227) << entry;
-    }
     EXPECT_EQ(CountOf(ZonePatterns), 17);
 }
 

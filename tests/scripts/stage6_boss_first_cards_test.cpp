@@ -15,6 +15,7 @@
 #include "platform/kit.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/fake_kit.h"
 #include "support/world.h"
 
@@ -22,42 +23,17 @@ using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraFirstCards : public ::testing::Test {
+class ExtraFirstCards : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     // The fight at the phase with the character; the boss at (192, 80), the player at
     // (192, 400), hit points doubled so that the cards that take them flat show it.
     static Enemy& Begin(int phase, int character) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
+        Enemy& boss = BeginExtraPhase(phase, character, 192, 80);
         HpMultiplier = 2;
-        PlayerCharacter = character;
-        BossPhase = phase;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 80;
-        Player.X = 192;
-        Player.Y = 400;
         return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
     }
     // The draw the next RandReal / RandInt takes.
     static int NextDraw() { return RandomIndex + 1; }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
-    }
     static int LiveBullets() {
         int n = 0;
         for (const Bullet& b : Bullets) n += b.State != 0;

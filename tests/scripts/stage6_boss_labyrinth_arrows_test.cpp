@@ -17,6 +17,7 @@
 #include "platform/kit.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/world.h"
 
 using behaviourtest::ExpectedFan;
@@ -24,38 +25,12 @@ using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraPhase11Cards : public ::testing::Test {
+class ExtraPhase11Cards : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     // Phase 11 of the Extra boss at Rank 4 with a tagged random table, the boss at
     // (192, 120), the player at (192, 400).
     static Enemy& Begin(int character) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
-        PlayerCharacter = character;
-        BossPhase = 11;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 120;
-        Player.X = 192;
-        Player.Y = 400;
-        return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
-    }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
+        return BeginExtraPhase(11, character, 192, 120);
     }
     // The live effects of the type, in slot order.
     static std::vector<const Effect*> EffectsOf(int type) {

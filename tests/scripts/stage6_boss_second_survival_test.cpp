@@ -14,42 +14,17 @@
 #include "presentation/background.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/world.h"
 
 using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraSecondSurvival : public ::testing::Test {
+class ExtraSecondSurvival : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     static Enemy& Begin(int character, int phase = 17) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
-        PlayerCharacter = character;
-        BossPhase = phase;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 80;
-        Player.X = 100;
-        Player.Y = 400;
-        return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
-    }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
+        return BeginExtraPhase(phase, character, 192, 80, 100);
     }
 };
 

@@ -14,6 +14,7 @@
 #include "core/random.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/fake_kit.h"
 #include "support/world.h"
 
@@ -21,41 +22,15 @@ using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraSurvivalCards : public ::testing::Test {
+class ExtraSurvivalCards : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     // The Extra boss fight in phase 16 at Rank 4 with a tagged random table, the boss at
     // (192, 80), the player at (192, 400).
     static Enemy& Begin(int character, int phase = 16) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
-        PlayerCharacter = character;
-        BossPhase = phase;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 80;
-        Player.X = 192;
-        Player.Y = 400;
-        return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
+        return BeginExtraPhase(phase, character, 192, 80);
     }
     static void CallFrom(int first, int last) {
         for (int t = first; t <= last; ++t) CallAt(t);
-    }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
     }
     static int LiveEffects(int type) {
         int n = 0;

@@ -16,42 +16,17 @@
 #include "core/random.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/world.h"
 
 using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraThresholdCards : public ::testing::Test {
+class ExtraThresholdCards : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     static Enemy& Begin(int character) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
-        PlayerCharacter = character;
-        BossPhase = 20;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 224;
-        Player.X = 192;
-        Player.Y = 400;
-        return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
-    }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
+        return BeginExtraPhase(20, character, 192, 224);
     }
     static int LiveBullets() {
         int n = 0;

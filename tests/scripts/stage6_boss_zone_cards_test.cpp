@@ -17,35 +17,17 @@
 #include "scripts/scripts.h"
 #include "scripts/stage6_boss.h"
 #include "support/behaviour_fixture.h"
+#include "support/extra_boss_cards.h"
 #include "support/world.h"
 
 using behaviourtest::TaggedReal;
 
 namespace {
 
-class ExtraZoneCards : public ::testing::Test {
+class ExtraZoneCards : public ExtraBossCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
-
     static Enemy& Begin(int phase, int character) {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 6;
-        StagePart = 3;
-        Rank = 4;
-        PlayerCharacter = character;
-        BossPhase = phase;
-        Enemy& boss = Enemies[SpawnBoss(7)];
-        boss.X = 192;
-        boss.Y = 80;
-        Player.X = 192;
-        Player.Y = 400;
-        return boss;
-    }
-    static void CallAt(int t) {
-        StageFrame = t;
-        Stage6Boss();
+        return BeginExtraPhase(phase, character, 192, 80);
     }
     // Script calls from frame first to last, each followed by the bullet and zone runner;
     // stops early when the phase changes.
@@ -55,13 +37,6 @@ protected:
             CallAt(t);
             UpdateBullets();
         }
-    }
-    static std::vector<int> SlotsWithPattern(int pattern) {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (Bullets[i].State != 0 && Bullets[i].Pattern == pattern) slots.push_back(i);
-        }
-        return slots;
     }
     static void FillBulletPool() {
         for (Bullet& b : Bullets) {

@@ -21,24 +21,8 @@ protected:
     // A practice run of the Extra stage entered straight at the boss part's phase, the boss
     // at her place above the field; it stops once the phase lastPhase has ended.
     static testsupport::StageRunOptions Options(int phase, int passes, int lastPhase) {
-        testsupport::StageRunOptions o;
-        o.stage = 6;
-        o.practice = 1;
-        o.keepInvincible = true;
-        o.maxPasses = passes;
+        testsupport::StageRunOptions o = testsupport::ExtraBossPhaseRun(phase, passes);
         o.stopWhen = [lastPhase] { return BossPhase > lastPhase; };
-        o.enter = [phase] {
-            GameState = 99;
-            fakekit::QueueInput(fakekit::InputFrame{});
-            EXPECT_EQ(RunPass(), 0);
-            StagePart = 3;
-            BossPhase = phase;
-            StageFrame = 0;
-            if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-                boss->X = 192;
-                boss->Y = 80;
-            }
-        };
         return o;
     }
     static void Prepare(int character) {

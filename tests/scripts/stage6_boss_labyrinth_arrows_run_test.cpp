@@ -27,24 +27,8 @@ protected:
     // A practice run of the Extra stage entered straight at phase 11 of the boss part, the
     // boss at her place above the field.
     static testsupport::StageRunOptions Options(bool shoot, int passes) {
-        testsupport::StageRunOptions o;
-        o.stage = 6;
-        o.practice = 1;
-        o.keepInvincible = true;
-        o.maxPasses = passes;
+        testsupport::StageRunOptions o = testsupport::ExtraBossPhaseRun(Phase, passes);
         o.shoots = shoot ? ShootsAlways : ShootsNever;
-        o.enter = [] {
-            GameState = 99;
-            fakekit::QueueInput(fakekit::InputFrame{});
-            EXPECT_EQ(RunPass(), 0);
-            StagePart = 3;
-            BossPhase = Phase;
-            StageFrame = 0;
-            if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-                boss->X = 192;
-                boss->Y = 80;
-            }
-        };
         // Stop once the card's phase has handed over.
         o.stopWhen = [] { return BossPhase != Phase; };
         return o;

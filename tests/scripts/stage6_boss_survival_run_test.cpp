@@ -21,23 +21,7 @@ protected:
     // A practice run of the Extra stage entered straight at the boss part's phase, the boss
     // at her place above the field; the run stops a few passes after the phase's own end.
     static testsupport::StageRunOptions Options(int phase, int passes) {
-        testsupport::StageRunOptions o;
-        o.stage = 6;
-        o.practice = 1;
-        o.keepInvincible = true;
-        o.maxPasses = passes;
-        o.enter = [phase] {
-            GameState = 99;
-            fakekit::QueueInput(fakekit::InputFrame{});
-            EXPECT_EQ(RunPass(), 0);
-            StagePart = 3;
-            BossPhase = phase;
-            StageFrame = 0;
-            if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-                boss->X = 192;
-                boss->Y = 80;
-            }
-        };
+        testsupport::StageRunOptions o = testsupport::ExtraBossPhaseRun(phase, passes);
         return o;
     }
     static void Prepare(int character) {

@@ -38,23 +38,7 @@ protected:
     // her place above the field; in the interludes the player steps to the centre of the
     // awaited zone once it is open.
     static testsupport::StageRunOptions Options(int phase, int passes) {
-        testsupport::StageRunOptions o;
-        o.stage = 6;
-        o.practice = 1;
-        o.keepInvincible = true;
-        o.maxPasses = passes;
-        o.enter = [phase] {
-            GameState = 99;
-            fakekit::QueueInput(fakekit::InputFrame{});
-            EXPECT_EQ(RunPass(), 0);
-            StagePart = 3;
-            BossPhase = phase;
-            StageFrame = 0;
-            if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-                boss->X = 192;
-                boss->Y = 80;
-            }
-        };
+        testsupport::StageRunOptions o = testsupport::ExtraBossPhaseRun(phase, passes);
         o.onPass = [](const testsupport::StagePass&) {
             const Zone* z = AwaitedZone(BossPhase);
             if (z && z->State == 1) {

@@ -45,6 +45,27 @@ fakekit::InputFrame InputFor(const StageRunOptions& o, int pass, int attackIndex
 
 }  // namespace
 
+StageRunOptions ExtraBossPhaseRun(int phase, int passes) {
+    StageRunOptions o;
+    o.stage = 6;
+    o.practice = 1;
+    o.keepInvincible = true;
+    o.maxPasses = passes;
+    o.enter = [phase] {
+        GameState = 99;
+        fakekit::QueueInput(fakekit::InputFrame{});
+        EXPECT_EQ(RunPass(), 0);
+        StagePart = 3;
+        BossPhase = phase;
+        StageFrame = 0;
+        if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
+            boss->X = 192;
+            boss->Y = 80;
+        }
+    };
+    return o;
+}
+
 bool ShootsAttack(int index) { return (index + Rank) % 2 == 0; }
 
 const Enemy* FindLiveEnemy(int pattern) {

@@ -73,6 +73,10 @@ struct StageRunOptions {
     std::function<void(const StagePass&)> onPass;
 };
 
+// A protected practice run of the Extra stage entered straight at phase `phase` of the boss
+// part, the boss at her place above the field (192, 80), for at most `passes` passes.
+StageRunOptions ExtraBossPhaseRun(int phase, int passes);
+
 // Whether the player shoots at the run's attack of this index (0 the first): every other
 // one, starting with the first at even Ranks and with the second at odd Ranks.
 bool ShootsAttack(int index);

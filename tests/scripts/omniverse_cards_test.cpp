@@ -19,40 +19,19 @@
 #include "platform/kit.h"
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
+#include "support/omniverse_cards.h"
 #include "support/world.h"
 
 namespace {
 
-class OmniverseCards : public ::testing::Test {
+class OmniverseCards : public OmniverseCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
 
     // The opponent's entrance played through, the card's set-up made (frame 0); the tagged
     // random table from then on (RandomTable[i] = i).
     static Enemy& Begin(int opponent, int character) {
-        ResetWorld();
-        Stage = 7;
-        Rank = 5;
-        StagePart = opponent;
-        PlayerCharacter = character;
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = i;
-        Player.X = 192;
-        Player.Y = 384;
-        BossPhase = 0;
-        for (int t = 1; BossPhase == 0 && t < 400; ++t) {
-            StageFrame = t;
-            OmniverseBossBattle();
-        }
-        CallAt(0);
-        for (int i = 0; i < RandomTableSize; ++i) RandomTable[i] = i;
-        RandomIndex = 0;
+        BeginOpponentCard(opponent, character);
         return *BossEnemy();
-    }
-    static void CallAt(int t) {
-        BossPhase = 1;
-        StageFrame = t;
-        OmniverseBossBattle();
     }
     static std::vector<Bullet*> Live() {
         std::vector<Bullet*> live;

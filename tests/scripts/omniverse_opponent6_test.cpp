@@ -18,42 +18,21 @@
 #include "platform/kit.h"
 #include "scripts/scripts.h"
 #include "support/fake_kit.h"
+#include "support/omniverse_cards.h"
 #include "support/world.h"
 
 namespace {
 
 constexpr int Unbreakable = 1410065407;
 
-class OmniverseOpponent6 : public ::testing::Test {
+class OmniverseOpponent6 : public OmniverseCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
 
     // The entrance played through and the card's set-up made (frame 0); the tagged random
     // table from then on (the n-th draw reads entry n).
     static Enemy& Begin(int character) {
-        ResetWorld();
-        Stage = 7;
-        Rank = 5;
-        StagePart = 6;
-        PlayerCharacter = character;
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = i;
-        Player.X = 192;
-        Player.Y = 384;
-        BossPhase = 0;
-        for (int t = 1; BossPhase == 0 && t < 100; ++t) {
-            StageFrame = t;
-            OmniverseBossBattle();
-        }
-        CallAt(0);
-        for (int i = 0; i < RandomTableSize; ++i) RandomTable[i] = i;
-        RandomIndex = 0;
+        BeginOpponentCard(6, character, 100);
         return *BossEnemy();
-    }
-    static void CallAt(int t) {
-        BossPhase = 1;
-        StageFrame = t;
-        OmniverseBossBattle();
     }
     static void CallFrames(int first, int last) {
         for (int t = first; t <= last; ++t) CallAt(t);

@@ -20,40 +20,21 @@
 #include "platform/kit.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
+#include "support/omniverse_cards.h"
 #include "support/world.h"
 
 namespace {
 
 using behaviourtest::ExpectFanAt;
 
-class LastOpponent : public ::testing::Test {
+class LastOpponent : public OmniverseCardTest {
 protected:
-    void SetUp() override { ResetWorld(); }
-    void TearDown() override { ResetWorld(); }
 
     // The entrance played through and the card's set-up made (frame 0); the tagged random
     // table from then on (RandomTable[i] = i).
     static Enemy& Begin(int character) {
-        ResetWorld();
-        Stage = 7;
-        Rank = 5;
-        StagePart = 7;
-        PlayerCharacter = character;
-        for (int i = 0; i < InputCount; ++i) KeyBinding[i] = i;
-        Player.X = 192;
-        Player.Y = 384;
-        for (int t = 1; BossPhase == 0 && t < 400; ++t) {
-            StageFrame = t;
-            OmniverseBossBattle();
-        }
-        CallAt(0);
-        behaviourtest::TagRandomTable();
+        BeginOpponentCard(7, character);
         return Enemies[0];
-    }
-    static void CallAt(int t) {
-        BossPhase = 1;
-        StageFrame = t;
-        OmniverseBossBattle();
     }
     static std::vector<int> LiveSlots(int first = 0, int last = BulletPoolSize) {
         std::vector<int> slots;

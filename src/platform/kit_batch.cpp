@@ -43,6 +43,25 @@ double queuedArea = 0;  // screen pixels covered by the quads queued so far
 // Flushing early keeps the renderer's own buffers small on huge frames.
 constexpr size_t MaxBatchVertices = 4 * 8192;
 
+// The software rasteriser starts on the triangles only once they reach it, and fills them
+// on its own threads while the main thread goes on queueing. So a frame is handed over in
+// parts, each once this many vertices or this much screen area has gone to the renderer
+// since the last: the rasteriser fills the background and a busy frame's first bullets
+// while the rest are still being queued, instead of starting when the frame is done.
+constexpr double HandOverVertices = 6000;
+constexpr double HandOverArea = 300000;
+double handedVertices = 0, handedArea = 0, areaAtLastFlush = 0;
+
+void HandOver(SDL_Renderer* renderer) {
+    handedVertices = 0;
+    handedArea = 0;
+    SDL_RenderFlush(renderer);
+    // Both renderers the kit takes run on OpenGL, whose context is current after the flush.
+    static const auto glFlushCall =
+        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    if (glFlushCall) glFlushCall();
+}
+
 // Opaque screen area a run may carry under blending instead of with blending off.
 constexpr double MaxOpaqueAreaUnderBlend = 128 * 128;
 double opaqueAreaUnderBlend = 0;
@@ -234,7 +253,11 @@ void FlushBatch() {
         SDL_RenderGeometry(renderer, batchTexture, vertices.data(), int(vertices.size()),
                            indices.data(), int(indices.size()));
         geometryCalls++;
+        handedVertices += double(vertices.size());
+        handedArea += queuedArea - areaAtLastFlush;
+        if (handedVertices >= HandOverVertices || handedArea >= HandOverArea) HandOver(renderer);
     }
+    areaAtLastFlush = queuedArea;
     vertices.clear();
     indices.clear();
     batchTexture = nullptr;

@@ -24,12 +24,9 @@ game="$build/extra-boss-launcher"
 [ -x "$game" ] || fail "no Extra boss launcher at $game"
 write_progress 1
 
-# The boss's health bar across the top of the field, 320 pixels at full health.
-bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
-card_running() { [ "$(bar_length "$1")" -ge 20 ]; }
 # The board's white grid over the whole field: its vertical lines at x = 80, 128, ... 416.
 grid_drawn() { [ "$(count_colour "$1" 1x400+128+40 15% 'rgb(208,210,223)')" -ge 200 ]; }
-board_card() { card_running "$1" && grid_drawn "$1"; }
+board_card() { boss_attacking "$1" && grid_drawn "$1"; }
 # The white shadow of the text rows in the talk box.
 rows_written() { [ "$(count_colour "$1" 520x80+57+374 12% white)" -ge 30 ]; }
 
@@ -40,13 +37,7 @@ shoot "$probe"
 board_card "$probe" || fail "the board card is gone from the screen"
 cp "$probe" "$screens/extra-board-card.png"
 alive
-play_cleanup
-trap play_cleanup EXIT
-work=$(mktemp -d)
-ln -s "$build/run/dat" "$work/dat"
-ln -s "$build/run/bgm" "$work/bgm"
-probe="$work/probe.png"
-write_progress 1
+next_game 1
 
 start_game 0 21
 # The boss leaves and the scene starts about two seconds in; every line waits for Shot but
@@ -59,34 +50,22 @@ wait_for 30 "a line of the scene" rows_written
 cp "$probe" "$screens/extra-scene.png"
 
 alive
-play_cleanup
-trap play_cleanup EXIT
-work=$(mktemp -d)
-ln -s "$build/run/dat" "$work/dat"
-ln -s "$build/run/bgm" "$work/bgm"
-probe="$work/probe.png"
-write_progress 1
+next_game 1
 
 start_game 1 4
 # The card begins 2.5 s into the phase; its blue circle is laid about the player from about
 # 5 s and turns yellow, stepping inward, from about 6.5 s. The player only stands.
-wait_for 60 "card 129" card_running
+wait_for 60 "card 129" boss_attacking
 sleep 5
 shoot "$probe"
-card_running "$probe" || fail "card 129 is gone from the screen"
+boss_attacking "$probe" || fail "card 129 is gone from the screen"
 cp "$probe" "$screens/extra-closing-circle.png"
 
 not_blank "$screens/extra-board-card.png"
 not_blank "$screens/extra-scene.png"
 not_blank "$screens/extra-closing-circle.png"
 alive
-play_cleanup
-trap play_cleanup EXIT
-work=$(mktemp -d)
-ln -s "$build/run/dat" "$work/dat"
-ln -s "$build/run/bgm" "$work/bgm"
-probe="$work/probe.png"
-write_progress 1
+next_game 1
 
 # Nagi at the second zone interlude, in a practice run (so Matchless holds when the zones
 # move off) started by the card launcher beside the boss launcher: the pink zone opens over
@@ -103,11 +82,11 @@ alive
 xdotool keydown Shift_L keydown Right
 sleep 0.6
 xdotool keyup Right keyup Shift_L
-wait_for 60 "the zone card" card_running
+wait_for 60 "the zone card" boss_attacking
 sleep 10  # the card's cut-in is gone and its spirals are on their way
 # The purple spirals round the boss, over the upper middle of the field.
 spirals_out() { [ "$(count_colour "$1" 300x200+74+40 10% 'rgb(200,0,240)')" -ge 1500 ]; }
-zone_card() { card_running "$1" && spirals_out "$1"; }
+zone_card() { boss_attacking "$1" && spirals_out "$1"; }
 wait_for 60 "the spirals of the zone card" zone_card
 cp "$probe" "$screens/extra-zone-card.png"
 not_blank "$screens/extra-zone-card.png"

@@ -3,8 +3,8 @@
 #
 # A script calls play_setup with its own arguments (<game binary> <build dir>), writes the
 # player's profile with write_progress, calls start_game, then presses keys and reads the
-# screen with the helpers below. The game, the display and the scratch folder go when the
-# script ends.
+# screen with the helpers below; next_game starts over in a new folder for a second game.
+# The game, the display and the scratch folder go when the script ends.
 
 play_name=$(basename "$0" .sh)
 
@@ -42,14 +42,18 @@ play_setup() {
     touch "$stamp"
   fi
 
-  # The game runs in a folder of its own, so that its save files are this run's, over the
-  # same assets.
-  work=$(mktemp -d)
   xvfb_pid=""
   game_pid=""
+  game_folder
+}
+
+# The game runs in a folder of its own, so that its save files are this run's, over the
+# stand-in assets; sets work and probe.
+game_folder() {
+  work=$(mktemp -d)
   trap play_cleanup EXIT
-  ln -s "$assets/dat" "$work/dat"
-  ln -s "$assets/bgm" "$work/bgm"
+  ln -s "$build/run/dat" "$work/dat"
+  ln -s "$build/run/bgm" "$work/bgm"
   probe="$work/probe.png"
 }
 
@@ -57,6 +61,16 @@ play_cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
+}
+
+# For a script that plays several games in turn: the last game, its display and its folder
+# gone, then a new folder with the profile write_progress writes from the arguments.
+next_game() {
+  play_cleanup
+  game_pid=""
+  xvfb_pid=""
+  game_folder
+  write_progress "$@"
 }
 
 # The flat index of the clear flag of (Rank, character, weapon, stage).

@@ -24,40 +24,51 @@ title_shown() { game_start_lit "$1" || omniverse_start_lit "$1"; }
 # The chosen character's name over the selection screen, and the first weapon of the list.
 character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
 weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
-# The boss's health bar across the top of the field, 320 pixels at full health.
-bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
-card_running() { [ "$(bar_length "$1")" -ge 20 ]; }
 # The first item of a menu that ends the battle ("retry") under the cursor, where the play
 # menus put it.
 end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -ge 40 ]; }
+
+# From Omniverse Start lit on the title: the Omniverse's one rank picture, the first
+# character and its first weapon, then $1 steps down the opponent list from where its cursor
+# stands, and the battle ($2 names it) on the screen.
+choose_opponent() {
+  local steps=$1 what=$2 i
+  tap z
+  sleep 2  # the rank picture
+  tap z
+  wait_for 30 "the selection screen" character_named
+  tap_until z "the weapon list" weapon_list_shown
+  tap z
+  sleep 2  # the opponent list
+  for ((i = 0; i < steps; i++)); do tap Down; done
+  tap z
+  wait_for 30 "$what" in_play
+}
+
+# The screenshot just taken kept as $2, then screenshots for $1 seconds more, each that passes
+# the test $3 kept in its place: the last one before a hit (which tints the screen red and
+# hides what the test looks for).
+keep_last() {
+  local seconds=$1 shot=$2 test=$3 end
+  cp "$probe" "$shot"
+  end=$(($(date +%s) + seconds))
+  while [ "$(date +%s)" -lt "$end" ]; do
+    shoot "$probe"
+    if "$test" "$probe"; then cp "$probe" "$shot"; fi
+  done
+}
 
 wait_for 120 "the title menu" game_start_lit
 tap Down
 tap Down
 wait_for 20 "Omniverse Start lit" omniverse_start_lit
-tap z
-sleep 2  # the Omniverse's one rank picture
-tap z
-wait_for 30 "the selection screen" character_named
-tap_until z "the weapon list" weapon_list_shown
-tap z
-sleep 2  # the opponent list
-tap Down
-tap Down
-tap Down
-tap z
-wait_for 30 "the battle" in_play
+choose_opponent 3 "the battle"
 
-wait_for 30 "the card" card_running
+wait_for 30 "the card" boss_attacking
 card="$screens/omniverse-card.png"
-cp "$probe" "$card"
-# Screenshots for three more seconds while the orbs come out; the last one that still shows
-# the health bar is kept (a hit tints the screen red, which hides it).
-until=$(($(date +%s) + 3))
-while [ "$(date +%s)" -lt "$until" ]; do
-  shoot "$probe"
-  if card_running "$probe"; then cp "$probe" "$card"; fi
-done
+# Three more seconds while the orbs come out; the last screenshot that still shows the
+# health bar is kept.
+keep_last 3 "$card" boss_attacking
 wait_for 100 "the menu that ends the battle" end_menu_open
 menu="$screens/omniverse-end-menu.png"
 cp "$probe" "$menu"
@@ -78,27 +89,11 @@ for _ in 1 2 3 4 5 6; do
   shoot "$probe"
 done
 omniverse_start_lit "$probe" || fail "Omniverse Start never lit"
-tap z
-sleep 2
-tap z
-wait_for 30 "the selection screen" character_named
-tap_until z "the weapon list" weapon_list_shown
-tap z
-sleep 2  # the opponent list, its cursor still on the fourth
-tap Down
-tap Down
-tap Down
-tap z
-wait_for 30 "the seventh opponent's battle" in_play
+choose_opponent 3 "the seventh opponent's battle"  # the list's cursor still on the fourth
 wait_for 30 "its survival card" survival_card_running
 sleep 4  # the lines come in from the card's frame 160, the first crossing at 260
 lines="$screens/omniverse-opponent6-lines.png"
-cp "$probe" "$lines"
-until=$(($(date +%s) + 4))
-while [ "$(date +%s)" -lt "$until" ]; do
-  shoot "$probe"
-  if survival_card_running "$probe"; then cp "$probe" "$lines"; fi
-done
+keep_last 4 "$lines" survival_card_running
 # The player neither shoots nor dodges: the aimed bullets from the crossings end the battle.
 wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 
@@ -109,30 +104,16 @@ wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 tap Down
 tap z
 wait_for 30 "the title menu again" omniverse_start_lit
-tap z
-sleep 2
-tap z
-wait_for 30 "the selection screen again" character_named
-tap_until z "the weapon list" weapon_list_shown
-tap z
-sleep 2
-tap Down
-tap z
-wait_for 30 "the last battle" in_play
+choose_opponent 1 "the last battle"
 wait_for 30 "the last opponent's card" card_shown
-# Screenshots for four seconds; the last one before the volley hits the player (who does not
-# dodge; a hit tints the screen red) is kept.
+# Four seconds; the last screenshot before the volley hits the player (who does not dodge)
+# is kept.
 last="$screens/omniverse-last-card.png"
-cp "$probe" "$last"
-until=$(($(date +%s) + 4))
-while [ "$(date +%s)" -lt "$until" ]; do
-  shoot "$probe"
-  if in_play "$probe"; then cp "$probe" "$last"; fi
-done
+keep_last 4 "$last" in_play
 
 alive
 for shot in "$card" "$menu" "$lines" "$last"; do not_blank "$shot"; done
-card_running "$card" || fail "the card screenshot shows no health bar"
+boss_attacking "$card" || fail "the card screenshot shows no health bar"
 survival_card_running "$lines" || fail "the seventh opponent's screenshot shows no survival card"
 [ "$(white_lines "$lines")" -ge 300 ] || fail "the seventh opponent's screenshot shows no white lines"
 echo "omniverse_run: screenshots in $screens: $(basename "$card") $(basename "$menu") $(basename "$lines") $(basename "$last")"

@@ -8,85 +8,37 @@
 // them.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <vector>
-
-#include "core/assets.h"
-#include "core/bullets.h"
-#include "core/enemies.h"
 #include "core/collision.h"
+#include "core/enemies.h"
 #include "core/game_state.h"
-#include "core/input.h"
-#include "core/loop/main_loop.h"
-#include "core/menu_state.h"
-#include "core/player.h"
-#include "core/save_data.h"
-#include "support/fake_kit.h"
 #include "support/stage_run.h"
 #include "support/temp_dir.h"
-#include "support/world.h"
-#include "support/world_hash.h"
 
 namespace {
 
-constexpr int MaxPasses = 7000;
 constexpr int BeatenAtCardFrame = 300;
 
 // Bomb: protected, and one bomb given and fired at the card's frame 300.
 enum class Ending { Capture, TimeOut, Hit, Bomb };
 constexpr int BombAtCardFrame = 300;
 
-struct BattleRecord {
-    int card = -1;
-    int cardSeconds = 0;
-    int cardBeginPass = -1;
-    int cardEndPass = -1;
-    int menuPass = -1;    // PlayState 6 or 5 first seen
-    int titlePass = -1;   // GameState 10 first seen
-    int fadePass = -1;    // FadeOut first non-zero
-    bool captured = false;
-    int phaseAtMenu = -1;
+struct BattleRecord : testsupport::OmniverseBattle {
     int mostFamiliars = 0;       // summoned enemies live at once during the card
     int familiarsAfterEnd = -1;  // summoned enemies live once the card has ended
-    std::uint64_t finalHash = 0;
 };
 
-// The shared stage-run fixture's world reset and key bindings; the battle keeps its own pass
-// loop, as the fixture's scripted player takes parts 0 and 2 for roads and holds Shot there,
-// while in Stage 7 the part is the opponent.
+// The shared stage-run fixture: its world reset, key bindings and battle of the challenge.
 class OmniverseRun : public testsupport::StageRunTest {
 protected:
 
     static BattleRecord Play(int opponent, int character, Ending ending) {
         BattleRecord run;
-        Config[0] = 1;
-        Rank = 5;
-        Stage = 7;
-        StageCursor = opponent;
-        PlayerCharacter = character;
-        PracticeMode = 0;
-        GameState = 99;
-        fakekit::QueueInput(fakekit::InputFrame{});
-        EXPECT_EQ(RunPass(), 0);
-        EXPECT_EQ(StagePart, opponent);
-        EXPECT_EQ(Player.Lives, 0);
-        EXPECT_EQ(Player.Bombs, 0);
-        for (int pass = 1; pass <= MaxPasses; ++pass) {
-            if (ending != Ending::Hit) Player.Invincible = 2;
-            int phase = BossPhase, kind = BossState.PhaseKind;
-            fakekit::InputFrame input;
-            if (ending == Ending::Bomb && BossPhase == 1 && StageFrame == BombAtCardFrame) {
-                Player.Bombs = 1;
-                input.keys.insert(KeyX);
-            }
-            fakekit::QueueInput(input);
-            EXPECT_EQ(RunPass(), 0);
-            fakekit::ClearDraws();
-            if (kind == 0 && BossState.PhaseKind == 2) {
-                run.card = BossState.SpellNumber;
-                run.cardSeconds = BossState.PhaseSeconds;
-                run.cardBeginPass = pass;
-            }
+        testsupport::OmniverseBattleOptions o;
+        o.opponent = opponent;
+        o.character = character;
+        o.protect = ending != Ending::Hit;
+        if (ending == Ending::Bomb) o.bombAtCardFrame = BombAtCardFrame;
+        o.onPass = [&run, ending](int, int phase) {
             if (ending == Ending::Capture && BossPhase == 1 && StageFrame == BeatenAtCardFrame) {
                 // Beaten between two passes: the next call of the script sees frame 0 of the
                 // ending, one frame later than after a kill inside a pass.
@@ -100,23 +52,11 @@ protected:
             int familiars = 0;
             for (const Enemy& e : Enemies) familiars += e.State == 1 && e.Kind >= 100;
             if (BossPhase == 1 && familiars > run.mostFamiliars) run.mostFamiliars = familiars;
-            if (phase == 1 && BossPhase >= 2 && run.cardEndPass < 0) {
-                run.cardEndPass = pass;
-                run.captured = BossState.SpellCaptured == 1;
+            if (phase == 1 && BossPhase >= 2 && run.familiarsAfterEnd < 0) {
                 run.familiarsAfterEnd = familiars;
             }
-            if (FadeOut != 0 && run.fadePass < 0) run.fadePass = pass;
-            if (GameState == 10) {
-                run.titlePass = pass;
-                break;
-            }
-            if (PlayState != 0) {
-                run.menuPass = pass;
-                run.phaseAtMenu = BossPhase;
-                break;
-            }
-        }
-        run.finalHash = HashPlayState();
+        };
+        static_cast<testsupport::OmniverseBattle&>(run) = PlayOmniverseBattle(o);
         return run;
     }
 };

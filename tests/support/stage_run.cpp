@@ -6,6 +6,7 @@
 #include "core/game_state.h"
 #include "core/input.h"
 #include "core/loop/main_loop.h"
+#include "core/menu_state.h"
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"
@@ -133,6 +134,57 @@ StageRunRecord StageRunTest::PlayStage(const StageRunOptions& o) {
             }
         }
     }
+    return run;
+}
+
+OmniverseBattle StageRunTest::PlayOmniverseBattle(const OmniverseBattleOptions& o) {
+    OmniverseBattle run;
+    Config[0] = 1;
+    Rank = 5;
+    Stage = 7;
+    StageCursor = o.opponent;
+    PlayerCharacter = o.character;
+    PracticeMode = 0;
+    GameState = 99;
+    fakekit::QueueInput(fakekit::InputFrame{});
+    EXPECT_EQ(RunPass(), 0);
+    EXPECT_EQ(StagePart, o.opponent);
+    EXPECT_EQ(Player.Lives, 0);
+    EXPECT_EQ(Player.Bombs, 0);
+    for (int pass = 1; pass <= o.maxPasses; ++pass) {
+        if (o.protect) Player.Invincible = 2;
+        if (o.keepAir && Player.Oxygen < 100) Player.Oxygen = 200;
+        fakekit::InputFrame in;
+        if (BossPhase == 1 && StageFrame == o.bombAtCardFrame) {
+            Player.Bombs = 1;
+            in.keys.insert(KeyX);
+        }
+        int phase = BossPhase, kind = BossState.PhaseKind;
+        fakekit::QueueInput(in);
+        EXPECT_EQ(RunPass(), 0);
+        fakekit::ClearDraws();
+        if (run.cardBeginPass < 0 && kind == 0 && BossState.PhaseKind == 2) {
+            run.card = BossState.SpellNumber;
+            run.cardSeconds = BossState.PhaseSeconds;
+            run.cardBeginPass = pass;
+        }
+        if (o.onPass) o.onPass(pass, phase);
+        if (phase == 1 && BossPhase >= 2 && run.cardEndPass < 0) {
+            run.cardEndPass = pass;
+            run.captured = BossState.SpellCaptured == 1;
+        }
+        if (FadeOut != 0 && run.fadePass < 0) run.fadePass = pass;
+        if (GameState == 10) {
+            run.titlePass = pass;
+            break;
+        }
+        if (PlayState != 0) {
+            run.menuPass = pass;
+            run.phaseAtMenu = BossPhase;
+            break;
+        }
+    }
+    run.finalHash = HashPlayState();
     return run;
 }
 

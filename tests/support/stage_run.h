@@ -73,6 +73,31 @@ struct StageRunOptions {
     std::function<void(const StagePass&)> onPass;
 };
 
+// One battle of the boss challenge as the run went through it.
+struct OmniverseBattle {
+    int card = -1;           // SpellNumber when the card began
+    int cardSeconds = 0;     // PhaseSeconds when the card began
+    int cardBeginPass = -1;
+    int cardEndPass = -1;    // the pass that moved BossPhase on from the card
+    bool captured = false;   // SpellCaptured when it ended
+    int fadePass = -1;       // FadeOut first non-zero
+    int titlePass = -1;      // GameState 10 first seen
+    int menuPass = -1;       // PlayState first non-zero (6 the end menu, 5 the run-lost one)
+    int phaseAtMenu = -1;
+    std::uint64_t finalHash = 0;  // HashPlayState when the battle ended
+};
+
+struct OmniverseBattleOptions {
+    int opponent = 0, character = 0;
+    bool protect = true;        // the player cannot be hit
+    bool keepAir = false;       // the air the black rings drain kept up
+    int bombAtCardFrame = -1;   // a bomb given and fired at this frame of the card; -1: none
+    int maxPasses = 7000;
+    // After each pass, once the card's beginning is noted and before its end is: the pass
+    // and the BossPhase the pass began in.
+    std::function<void(int pass, int phase)> onPass;
+};
+
 // A protected practice run of the Extra stage entered straight at phase `phase` of the boss
 // part, the boss at her place above the field (192, 80), for at most `passes` passes.
 StageRunOptions ExtraBossPhaseRun(int phase, int passes);
@@ -91,6 +116,12 @@ protected:
     void TearDown() override;
 
     static StageRunRecord PlayStage(const StageRunOptions& options);
+
+    // A battle of the boss challenge from the start of the run at Rank 5 with Matchless on,
+    // entered through the start menu's last pass with the opponent and the character
+    // chosen; the player stands still and the battle is played until the title or a menu
+    // comes (or maxPasses have run).
+    static OmniverseBattle PlayOmniverseBattle(const OmniverseBattleOptions& options);
 
     // An attack ended as it was played: shot at, when the hit points are gone (before the
     // time runs out); left alone, when the time runs out, in the pass that completes its

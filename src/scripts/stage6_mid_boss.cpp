@@ -19,7 +19,6 @@
 #include "core/player.h"
 #include "core/random.h"
 #include "core/sound.h"
-#include "core/text.h"
 #include "platform/kit.h"
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
@@ -53,7 +52,7 @@ void EaseBossTo(Enemy* boss, double x, double y) {
 // A card of this part: its own name (the Extra stage is played at one Rank only), then the
 // phase.
 void BeginCard(int seconds, int hp, int card) {
-    FormatText(BossState.SpellCardName, sizeof BossState.SpellCardName, "%s", SpellCardNameOf(card));
+    CopySpellCardNameOf(card);
     BeginBossPhase(1, seconds, hp, card);
 }
 

@@ -36,16 +36,27 @@ void ThrowRingMember(const Enemy& e, const RingMember& m) {
     b->Y = e.Y + std::sin(m.angle) * 48;
 }
 
-// The guards' entrance: to (192, 224), arriving in y exactly at Age 119.
-void EaseInAsGuard(Enemy& e) {
-    EaseToward(&e.X, 192, 20);
-    EaseToward(&e.Y, 224, 120 - e.Age);
-}
-
-// Flies out sideways by dx a frame, sinking a sixth of a pixel.
-void LeaveSideways(Enemy& e, double dx) {
-    e.X += dx;
-    EaseToward(&e.Y, e.Y + 10, 60);
+// A guard's coming and going: until Age 119 its entrance to (192, 224), arriving in y
+// exactly at Age 119; from Age leaveAge it flies out sideways by dx a frame, sinking a sixth
+// of a pixel, and is gone past x -20 (dx below 0) or 404. The guard while it stands between
+// the two, to throw its rings; none in its entrance, its flight or when the slot is out of
+// the pool.
+Enemy* StandingGuard(int slot, int leaveAge, double dx) {
+    Enemy* ep = EnemyAt(slot);
+    if (!ep) return nullptr;
+    Enemy& e = *ep;
+    if (e.Age <= 119) {
+        EaseToward(&e.X, 192, 20);
+        EaseToward(&e.Y, 224, 120 - e.Age);
+        return nullptr;
+    }
+    if (e.Age >= leaveAge) {
+        e.X += dx;
+        EaseToward(&e.Y, e.Y + 10, 60);
+        if (dx < 0 ? e.X < -20 : e.X > 404) e.State = 0;
+        return nullptr;
+    }
+    return ep;
 }
 
 }  // namespace
@@ -54,18 +65,9 @@ void LeaveSideways(Enemy& e, double dx) {
 // rings of IntArg[0] (a new random turn each volley, the step RealArg[1] alternating and
 // growing by 1.8); from Age 1600 it flies out to the left and is gone past x -20.
 void EnemyPattern099(int slot) {
-    Enemy* ep = EnemyAt(slot);
+    Enemy* ep = StandingGuard(slot, 1600, -3.5);
     if (!ep) return;
     Enemy& e = *ep;
-    if (e.Age <= 119) {
-        EaseInAsGuard(e);
-        return;
-    }
-    if (e.Age >= 1600) {
-        LeaveSideways(e, -3.5);
-        if (e.X < -20) e.State = 0;
-        return;
-    }
     int p = e.Age % 120;
     if (p != 0 && p != 10 && p != 20 && p != 30) return;
     if (p == 0) {
@@ -173,18 +175,9 @@ void EnemyPattern103(int slot) {
 // A guard like 099 throwing three arms of eight ring members every IntArg[0] frames, the arms
 // turning back by 0.65 a volley; from Age 1600 it leaves to the right.
 void EnemyPattern104(int slot) {
-    Enemy* ep = EnemyAt(slot);
+    Enemy* ep = StandingGuard(slot, 1600, 3.5);
     if (!ep) return;
     Enemy& e = *ep;
-    if (e.Age <= 119) {
-        EaseInAsGuard(e);
-        return;
-    }
-    if (e.Age >= 1600) {
-        LeaveSideways(e, 3.5);
-        if (e.X > 404) e.State = 0;
-        return;
-    }
     if (!EveryN(e.Age, e.IntArg[0])) return;
     for (int a = 0; a < 3; ++a) {
         for (int j = 0; j < 8; ++j) {
@@ -198,18 +191,9 @@ void EnemyPattern104(int slot) {
 // A guard like 099 throwing a ring of PatternArgInt[1] members every IntArg[0] frames, red
 // fast and yellow slow in turn; from Age 2000 it leaves to the left.
 void EnemyPattern105(int slot) {
-    Enemy* ep = EnemyAt(slot);
+    Enemy* ep = StandingGuard(slot, 2000, -3.5);
     if (!ep) return;
     Enemy& e = *ep;
-    if (e.Age <= 119) {
-        EaseInAsGuard(e);
-        return;
-    }
-    if (e.Age >= 2000) {
-        LeaveSideways(e, -3.5);
-        if (e.X < -20) e.State = 0;
-        return;
-    }
     if (!EveryN(e.Age, e.IntArg[0])) return;
     double base = RandReal(6283) * 0.001;
     int n = PatternArgInt[1];

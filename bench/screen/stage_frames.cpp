@@ -13,11 +13,13 @@
 // music, so the save files the game writes at the end of each card land there.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -250,6 +252,16 @@ double Percentile99(std::vector<double> v) {
     return v[at];
 }
 
+// --slow_frames_ms=N: every frame longer than N ms is named on stderr (where in the run it
+// fell, its logic and draw time, and the main thread's processor time in it).
+double slowFrameMs = 0;
+
+double ThreadCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 int LiveBullets() {
     int n = 0;
     for (const Bullet& b : Bullets) n += b.State != 0;
@@ -300,6 +312,8 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             bool phasesOver = BossPhase < run.phase || BossPhase >= run.phase + run.phases;
             if (run.phase != 0 && phasesOver) break;
             SendKeys(run.script(frame), held);
+            int atPart = StagePart, atPhase = BossPhase, atFrame = StageFrame;
+            double cpu0 = ThreadCpuMs();
             auto t0 = Clock::now();
             if (BeginFrame() != 0) break;
             ClearSoundRequests();
@@ -314,6 +328,12 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             logic.push_back(Ms(t1 - t0));
             draw.push_back(Ms(t2 - t1));
             total += t2 - t0;
+            if (slowFrameMs > 0 && Ms(t2 - t0) > slowFrameMs)
+                std::fprintf(stderr,
+                             "slow frame %d (part %d, phase %d, frame %d): logic %.2f ms, draw "
+                             "%.2f ms, main thread %.2f ms, %d bullets\n",
+                             frame, atPart, atPhase, atFrame, Ms(t1 - t0), Ms(t2 - t1),
+                             ThreadCpuMs() - cpu0, LiveBullets());
             mostBullets = std::max(mostBullets, LiveBullets());
             if (Ms(t2 - t0) > worstFrame) {
                 worstFrame = Ms(t2 - t0);
@@ -343,6 +363,15 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string slowFlag = "--slow_frames_ms=";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]).rfind(slowFlag, 0) == 0)
+            slowFrameMs = std::atof(argv[i] + slowFlag.size());
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
     for (const StageRun& run : StageRuns)
         benchmark::RegisterBenchmark(("BM_StageFrames/stage:" + std::to_string(run.stage) +
                                       (run.stage == 7 ? "/opponent:" + std::to_string(run.opponent) : "") +

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/game_math.h"
+#include "core/game_state.h"
 #include "core/missing_assets.h"
 #include "core/sound.h"
 #include "platform/kit.h"
@@ -214,6 +216,21 @@ void LoadPictures() {
     for (int i = 0; i < 6; i++) LoadImageNamed(&RankImages[i], "dat/img/menu/level%d.png", i);
 }
 
+// Empty slots (no file for them) are left out.
+void Prepare(int image) {
+    if (image > 0) PrepareImage(image);
+}
+
+template <int N>
+void PrepareAll(const int (&images)[N]) {
+    for (int image : images) Prepare(image);
+}
+
+template <int M, int N>
+void PrepareAll(const int (&images)[M][N]) {
+    for (const int(&row)[N] : images) PrepareAll(row);
+}
+
 }  // namespace
 
 // No result is checked: a missing file leaves -1 in its slot, which every kit operation
@@ -232,4 +249,28 @@ void LoadAssets(int withSounds) {
         const FontSpec& f = FontSpecs[i];
         FontHandles[i] = CreateFontToHandle(f.face, f.size, f.thickness, f.type, -1, -1, 0, -1);
     }
+}
+
+void PrepareRunPictures() {
+    PrepareAll(BoardFrameImages);
+    Prepare(HitboxImage);
+    PrepareAll(SpellResultImages);
+    Prepare(TalkBoxImage);
+    Prepare(BossMarkerImage);
+    Prepare(LifeStarImage);
+    Prepare(BombStarImage);
+    PrepareAll(GaugeImages);
+    PrepareAll(BulletImages);
+    PrepareAll(PlayerSpriteImages);
+    PrepareAll(MainShotImages);
+    PrepareAll(ShotImages);
+    PrepareAll(OptionImages);
+    PrepareAll(BombImages);
+    if (InRange(PlayerCharacter, 3)) PrepareAll(PlayerPortraitImages[PlayerCharacter]);
+    PrepareAll(EnemyImages);
+    PrepareAll(BossSheetImages);
+    PrepareAll(BossPortraitImages);
+    PrepareAll(BossCircleImages);
+    PrepareAll(BossNameImages);
+    PrepareAll(ItemImages);
 }

@@ -106,6 +106,12 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int 
                        int edgeSize, int italic, int handle);
 // Width and height of a picture (of a grid cell for a cell handle). -1 for a bad handle.
 int GetImageSize(int image, int* width, int* height);
+// Makes the picture's texture now instead of at its first draw (a picture larger than the
+// small ones keeps its file's bytes until then), so that a screen about to show it does not
+// pay for it in the frame that first draws it. Cells of one grid share their texture; a
+// picture that has one already, and a movie, are left as they are. 0 on success, -1 for a
+// bad handle or when the texture cannot be made.
+int PrepareImage(int image);
 // 0: a picture or sound file that does not exist fails without a line on stderr (the game
 // sums such files up itself); 1, from the start: every failed load is reported. Files that
 // are there but cannot be read are always reported.

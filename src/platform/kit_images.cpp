@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_testing.h"
 
 namespace kit {
 namespace {
@@ -327,10 +328,15 @@ Sheet::~Sheet() {
     if (texture[0]) SDL_DestroyTexture(texture[0]);
 }
 
+namespace {
+long texturesMade = 0;
+}  // namespace
+
 SDL_Texture* MakeTexture(const Uint32* pixels, int w, int h) {
     SDL_Texture* texture = SDL_CreateTexture(core.renderer, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) return nullptr;
+    texturesMade++;
     if (pixels && SDL_UpdateTexture(texture, nullptr, pixels, w * 4) != 0) {
         SDL_DestroyTexture(texture);
         return nullptr;
@@ -452,6 +458,16 @@ int GetImageSize(int image, int* width, int* height) {
     if (height) *height = picture->source.h;
     return 0;
 }
+
+int PrepareImage(int image) {
+    Picture* picture = FindPicture(image);
+    if (!picture) return -1;
+    Sheet& sheet = *picture->sheet;
+    if (sheet.movie || sheet.file.empty()) return sheet.movie || sheet.texture[0] ? 0 : -1;
+    return MakeSheetTextures(sheet) ? 0 : -1;
+}
+
+long PictureTexturesMade() { return texturesMade; }
 
 int DeleteImage(int image, int) {
     if (!FindPicture(image)) return -1;

@@ -16,6 +16,8 @@ void DropDraws(int on);
 double DrawnQuadPixels();
 // Movie frames decoded so far, by every movie.
 long DecodedMovieFrames();
+// Textures made so far for pictures, atlas pages and glyph pages (not movies).
+long PictureTexturesMade();
 // The SDL renderer in use ("opengles2" normally); "" before InitKit.
 const char* RendererName();
 // Where a sound stands, in seconds from its start: the playing or stopped position of a

@@ -185,28 +185,34 @@ bool Place(Font& font, int w, int h, Image* image) {
             return true;
         }
     }
-    std::vector<Uint32> clear(size_t(size) * size, 0);
+    // Not cleared: each glyph goes in inside a transparent border of its own (see Store), and
+    // clearing a page cost the frame that first needed it several milliseconds.
     Page page;
-    page.texture = MakeTexture(clear.data(), size, size);
+    page.texture = MakeTexture(nullptr, size, size);
     if (!page.texture) return false;
     MarkWhiteBlock(page.texture);
     font.pages.push_back(page);
     return Place(font, w, h, image);
 }
 
-// Uploads an alpha mask as premultiplied white.
+// Uploads an alpha mask as premultiplied white, inside a transparent border one pixel wide,
+// so that filtering at its rim reads only the glyph and clear pixels.
 void Store(Font& font, const std::vector<Uint8>& alpha, int w, int h, int dx, int dy,
            Image* image) {
-    if (w <= 0 || h <= 0 || !Place(font, w, h, image)) {
+    if (w <= 0 || h <= 0 || !Place(font, w + 2, h + 2, image)) {
         image->page = -1;
         return;
     }
-    std::vector<Uint32> pixels(size_t(w) * h);
-    for (size_t i = 0; i < pixels.size(); i++) {
-        Uint32 a = alpha[i];
-        pixels[i] = (a << 24) | (a << 16) | (a << 8) | a;
+    int bw = w + 2;
+    std::vector<Uint32> pixels(size_t(bw) * size_t(h + 2), 0);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            Uint32 a = alpha[size_t(y) * size_t(w) + size_t(x)];
+            pixels[size_t(y + 1) * size_t(bw) + size_t(x + 1)] = (a << 24) | (a << 16) | (a << 8) | a;
+        }
     }
-    SDL_UpdateTexture(font.pages[image->page].texture, &image->rect, pixels.data(), w * 4);
+    SDL_UpdateTexture(font.pages[image->page].texture, &image->rect, pixels.data(), bw * 4);
+    image->rect = {image->rect.x + 1, image->rect.y + 1, w, h};
     image->dx = dx;
     image->dy = dy;
 }

@@ -158,6 +158,13 @@ void LoadOmniverseSet(int opponent) {
     }
 }
 
+// A stage's pictures get their textures as they are loaded, before its frames (the title's
+// at its first draw, which comes straight away).
+void PrepareBackgroundPictures() {
+    for (int image : BackgroundImages)
+        if (image > 0) PrepareImage(image);
+}
+
 }  // namespace
 
 void PlaceCirclingPicture() {
@@ -176,10 +183,12 @@ void LoadStageBackground(int set) {
 
     if (set == OmniverseStage) {
         LoadOmniverseSet(StagePart);
+        PrepareBackgroundPictures();
         return;
     }
     if (!InRange(set + 1, CountOf(StageSets))) return;
     LoadSet(StageSets[set + 1]);
+    if (set >= 0) PrepareBackgroundPictures();
     // The pseudo-3-D stages drop the previous layers and build their own.
     if (set >= 4) {
         ResetLayers();

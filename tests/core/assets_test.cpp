@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/assets.h"
+#include "core/game_state.h"
 #include "core/sound.h"
 #include "support/fake_kit.h"
 #include "support/temp_dir.h"
@@ -166,6 +168,44 @@ TEST_F(AssetLoading, GridsAreCutIntoTheirCells) {
             }
         }
     }
+}
+
+// A run readies every picture it can draw: all the play pictures, of the player portraits
+// only the running character's, and none of the title, ending and staff-roll pictures.
+TEST_F(AssetLoading, ARunReadiesThePicturesItCanDraw) {
+    const struct {
+        int character;
+        const char* portraits;  // the running character's portraits, "dat/img/char/playerN"
+    } cases[] = {{0, "dat/img/char/player0"}, {1, "dat/img/char/player1"},
+                 {2, "dat/img/char/player2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.character);
+        ResetWorld();
+        LoadAssets(0);
+        PlayerCharacter = c.character;
+        PrepareRunPictures();
+        std::set<std::string> prepared;
+        for (int handle : fakekit::PrepareCalls()) prepared.insert(fakekit::PathOf(handle));
+        std::set<std::string> expected;
+        for (const std::string& load : ExpectedPictureLoads()) {
+            std::string path = load.substr(load.find(':') + 1);
+            bool portrait = path.rfind("dat/img/char/player", 0) == 0;
+            if (portrait && path.rfind(c.portraits, 0) != 0) continue;
+            if (path.rfind("dat/img/ending/", 0) == 0 || path.rfind("dat/img/menu/", 0) == 0 ||
+                path == "dat/img/back/back610.jpg")
+                continue;
+            expected.insert(path);
+        }
+        EXPECT_EQ(prepared, expected);
+    }
+}
+
+TEST_F(AssetLoading, AnUnknownCharacterReadiesNoPortrait) {
+    LoadAssets(0);
+    PlayerCharacter = 3;
+    PrepareRunPictures();
+    for (int handle : fakekit::PrepareCalls())
+        EXPECT_EQ(fakekit::PathOf(handle).rfind("dat/img/char/player", 0), std::string::npos);
 }
 
 TEST_F(AssetLoading, AMissingFileLeavesMinusOneAndTheRestStillLoads) {

@@ -197,6 +197,57 @@ TEST_F(ImageTest, ALargePictureDrawsFromWhatWasLoadedEvenIfItsFileIsGone) {
     EXPECT_EQ(Pixel(20 + 150, 10 + 100), Rgb(0, 255, 0));
 }
 
+// A large picture's texture is made by PrepareImage, from what was loaded, and not again at
+// its first draw; cells of one grid share theirs.
+TEST_F(ImageTest, APreparedLargePictureHasItsTextureBeforeItsFirstDraw) {
+    std::vector<unsigned> pixels(200 * 160, 0xFFFF0000u);
+    for (int y = 0; y < 160; y++)
+        for (int x = 0; x < 100; x++) pixels[y * 200 + x] = Clear;
+    pixels[100 * 200 + 150] = 0xFF00FF00u;
+    std::string path = ScratchPath("prepared.png");
+    WritePng(path, 200, 160, pixels);
+    int picture = LoadImageFile(path.c_str(), 0);
+    ASSERT_GT(picture, 0);
+    std::remove(path.c_str());
+    long before = PictureTexturesMade();
+    EXPECT_EQ(0, PrepareImage(picture));
+    EXPECT_EQ(PictureTexturesMade(), before + 1);
+    EXPECT_EQ(0, PrepareImage(picture));  // made once
+    Grey();
+    DrawImage(20, 10, picture, 1);
+    EXPECT_EQ(Pixel(20 + 50, 10 + 50), Rgb(100, 100, 100));
+    EXPECT_EQ(Pixel(20 + 120, 10 + 50), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(20 + 150, 10 + 100), Rgb(0, 255, 0));
+    EXPECT_EQ(PictureTexturesMade(), before + 1);
+
+    // A 2x2 grid of 100x80 cells: the first cell prepared readies them all.
+    WritePng(ScratchPath("prepared-grid.png"), 200, 160, std::vector<unsigned>(200 * 160, 0xFF0000FFu));
+    int table[4];
+    ASSERT_EQ(0, LoadImageGrid(ScratchPath("prepared-grid.png").c_str(), 4, 2, 2, 100, 80, table, 0));
+    before = PictureTexturesMade();
+    EXPECT_EQ(0, PrepareImage(table[0]));
+    EXPECT_EQ(0, PrepareImage(table[3]));
+    DrawImage(300, 300, table[3], 1);
+    EXPECT_EQ(Pixel(300, 300), Rgb(0, 0, 255));
+    EXPECT_EQ(PictureTexturesMade(), before + 1);
+}
+
+TEST_F(ImageTest, PreparingASmallPictureOrABadHandle) {
+    int small = SolidPicture(8, 8, 0xFFFFFFFFu);  // on a shared page, made as it loads
+    int gone = SolidPicture(8, 8, 0xFFFFFFFFu);
+    ASSERT_EQ(0, DeleteImage(gone, 0));
+    long before = PictureTexturesMade();
+    const struct {
+        int handle;
+        int result;
+    } cases[] = {{small, 0}, {0, -1}, {-1, -1}, {gone, -1}, {small + 1000, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handle);
+        EXPECT_EQ(PrepareImage(c.handle), c.result);
+    }
+    EXPECT_EQ(PictureTexturesMade(), before);
+}
+
 TEST_F(ImageTest, ALargeFileThatIsNotAPictureFailsWhenLoaded) {
     std::string path = ScratchPath("large-broken.png");
     WritePng(path, 200, 160, std::vector<unsigned>(200 * 160, 0xFFFFFFFFu));

@@ -70,6 +70,30 @@ TEST_F(BackgroundSets, EachSetPutsItsFilesInItsSlots) {
     }
 }
 
+// A stage's pictures are readied as they load, before its first frame; the title's wait for
+// their first draw, which comes straight away.
+TEST_F(BackgroundSets, AStagesPicturesAreReadiedAsTheyLoad) {
+    for (const SetFiles& row : StageSetFiles) {
+        SCOPED_TRACE("set " + std::to_string(row.set) + " opponent " +
+                     std::to_string(row.opponent));
+        StagePart = row.opponent;
+        size_t before = fakekit::PrepareCalls().size();
+        LoadStageBackground(row.set);
+        std::vector<std::string> prepared;
+        for (size_t i = before; i < fakekit::PrepareCalls().size(); ++i) {
+            int handle = fakekit::PrepareCalls()[i];
+            auto slot = std::find(std::begin(BackgroundImages), std::end(BackgroundImages), handle);
+            ASSERT_NE(slot, std::end(BackgroundImages)) << "handle " << handle;
+            prepared.push_back(SlotFile(int(slot - std::begin(BackgroundImages))));
+        }
+        std::vector<std::string> expected;
+        if (row.set >= 0)
+            for (const std::string& file : row.slots)
+                if (!file.empty()) expected.push_back(file);
+        EXPECT_EQ(prepared, expected);
+    }
+}
+
 TEST_F(BackgroundSets, RepeatedFilesAreIndependentCopies) {
     LoadStageBackground(1);
     EXPECT_NE(BackgroundImages[3], BackgroundImages[4]);

@@ -62,6 +62,7 @@ struct State {
     int clip[4] = {0, 0, 640, 480};
     std::map<int, int> movieState;
     std::vector<int> deleteCalls;
+    std::vector<int> prepareCalls;
 };
 
 State& S() {
@@ -147,6 +148,7 @@ void SetImageSize(const std::string& path, int width, int height) {
 }
 bool IsLive(int handle) { return S().handles.count(handle) != 0; }
 const std::vector<int>& DeleteCalls() { return S().deleteCalls; }
+const std::vector<int>& PrepareCalls() { return S().prepareCalls; }
 int MovieState(int movie) {
     if (!LiveMovie(movie)) return -1;
     return S().movieState[movie];
@@ -388,6 +390,11 @@ int GetImageSize(int image, int* width, int* height) {
     if (width) *width = S().handles[image].width;
     if (height) *height = S().handles[image].height;
     return 0;
+}
+
+int PrepareImage(int image) {
+    S().prepareCalls.push_back(image);
+    return fakekit::LiveImage(image) ? 0 : -1;
 }
 
 // ---- drawing ----

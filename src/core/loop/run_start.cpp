@@ -2,6 +2,7 @@
 // equipped for the mode, the starting stage's background loaded.
 #include <cmath>
 
+#include "core/assets.h"
 #include "core/bomb.h"
 #include "core/bullets.h"
 #include "core/effects.h"
@@ -117,6 +118,8 @@ void StartGame(int keepStage) {
         }
     }
 
+    // While the run is set up, before its first frame: the textures a first draw would make.
+    PrepareRunPictures();
     LoadStageBackground(Stage);
     ResumeStageMovie(1);
     Brightness = 255;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <set>
 #include <string>
 
+#include "core/assets.h"
 #include "core/bomb.h"
 #include "core/bullets.h"
 #include "core/effects.h"
@@ -20,6 +23,7 @@
 #include "frontend/frontend.h"
 #include "presentation/background.h"
 #include "presentation/stage_title.h"
+#include "support/fake_kit.h"
 #include "support/world.h"
 
 namespace {
@@ -67,6 +71,26 @@ void Dirty() {
 }
 
 }  // namespace
+
+// The textures of the run's pictures and of its stage's background are made while the run
+// is set up, not in the frames that first show them.
+TEST(StartGame, ReadiesTheRunsPicturesBeforeItsFirstFrame) {
+    ResetWorld();
+    LoadAssets(0);
+    PlayerCharacter = 1;
+    Stage = 0;
+    StartGame(0);
+    const std::vector<int>& prepared = fakekit::PrepareCalls();
+    auto readied = [&](int handle) {
+        return handle > 0 && std::find(prepared.begin(), prepared.end(), handle) != prepared.end();
+    };
+    for (int handle : {BoardFrameImages[3], PlayerSpriteImages[1][0], PlayerPortraitImages[1][7],
+                       BossSheetImages[0][0], BossPortraitImages[0][2], BossCircleImages[1],
+                       TalkBoxImage, BackgroundImages[1], BackgroundImages[3]})
+        EXPECT_TRUE(readied(handle)) << fakekit::PathOf(handle);
+    EXPECT_FALSE(readied(PlayerPortraitImages[0][0]));
+    EXPECT_FALSE(readied(EndingImages[1][0]));
+}
 
 TEST(StartGame, ClearsEveryPoolAndPlayBlock) {
     ResetWorld();

@@ -253,7 +253,8 @@ double Percentile99(std::vector<double> v) {
 }
 
 // --slow_frames_ms=N: every frame longer than N ms is named on stderr (where in the run it
-// fell, its logic and draw time, and the main thread's processor time in it).
+// fell, its logic and draw time, the main thread's processor time in it, and how many
+// picture, atlas or glyph-page textures it made).
 double slowFrameMs = 0;
 
 double ThreadCpuMs() {
@@ -289,7 +290,13 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
         StageCursor = run.opponent;
         PlayerCharacter = run.character;
         GameState = 99;
+        long setUpTextures = PictureTexturesMade();
+        auto setUpStart = Clock::now();
         RunPass();  // the run starts; its first frame of play is the next pass
+        if (slowFrameMs > 0)
+            std::fprintf(stderr, "the run's set-up: %.1f ms, %ld textures made\n",
+                         Ms(Clock::now() - setUpStart), PictureTexturesMade() - setUpTextures);
+        long framesTextures = PictureTexturesMade();
         if (run.part != 0) {
             StagePart = run.part;
             BossPhase = 0;
@@ -314,6 +321,7 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             SendKeys(run.script(frame), held);
             int atPart = StagePart, atPhase = BossPhase, atFrame = StageFrame;
             double cpu0 = ThreadCpuMs();
+            long textures0 = PictureTexturesMade();
             auto t0 = Clock::now();
             if (BeginFrame() != 0) break;
             ClearSoundRequests();
@@ -331,9 +339,10 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
             if (slowFrameMs > 0 && Ms(t2 - t0) > slowFrameMs)
                 std::fprintf(stderr,
                              "slow frame %d (part %d, phase %d, frame %d): logic %.2f ms, draw "
-                             "%.2f ms, main thread %.2f ms, %d bullets\n",
+                             "%.2f ms, main thread %.2f ms, %ld textures made, %d bullets\n",
                              frame, atPart, atPhase, atFrame, Ms(t1 - t0), Ms(t2 - t1),
-                             ThreadCpuMs() - cpu0, LiveBullets());
+                             ThreadCpuMs() - cpu0, PictureTexturesMade() - textures0,
+                             LiveBullets());
             mostBullets = std::max(mostBullets, LiveBullets());
             if (Ms(t2 - t0) > worstFrame) {
                 worstFrame = Ms(t2 - t0);
@@ -341,6 +350,9 @@ void BM_StageFrames(benchmark::State& state, const StageRun& run) {
                 worstRss = benchkit::ResidentMegabytes();
             }
         }
+        if (slowFrameMs > 0)
+            std::fprintf(stderr, "%ld textures made in the run's frames\n",
+                         PictureTexturesMade() - framesTextures);
         SendKeys(HeldKeys{}, held);
         state.SetIterationTime(std::chrono::duration<double>(total).count());
     }

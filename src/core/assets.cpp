@@ -251,7 +251,7 @@ void LoadAssets(int withSounds) {
     }
 }
 
-void PrepareRunPictures() {
+void PrepareRunAssets() {
     PrepareAll(BoardFrameImages);
     Prepare(HitboxImage);
     PrepareAll(SpellResultImages);
@@ -273,4 +273,6 @@ void PrepareRunPictures() {
     PrepareAll(BossCircleImages);
     PrepareAll(BossNameImages);
     PrepareAll(ItemImages);
+    for (int font : FontHandles)
+        if (font > 0) PrepareFont(font);
 }

@@ -50,12 +50,13 @@ constexpr int BulletKindCount = 38;
 extern RadiusPair BulletRadius[BulletKindCount];
 
 void LoadAssets(int withSounds);
-// Makes the textures of the pictures a run can draw, so that none is made in the frame that
-// first shows it: the side panel, the player's sprites, shots, options and bombs, the
-// enemies and bullets, every boss's sheet, portraits, circles and name, the items, and the
-// running character's portraits. The title, ending and staff-roll pictures wait for their
-// first draw. A texture once made stays, so only the first run pays for it.
-void PrepareRunPictures();
+// Makes the textures of the pictures a run can draw and opens the faces of the fonts, so that
+// none of it is done in the frame that first shows them: the side panel, the player's
+// sprites, shots, options and bombs, the enemies and bullets, every boss's sheet, portraits,
+// circles and name, the items, and the running character's portraits. The title, ending and
+// staff-roll pictures wait for their first draw. What is made once stays, so only the first
+// run pays for it.
+void PrepareRunAssets();
 void FillRandomTable();
 void InitDefaults();
 void SetRadiusPair(RadiusPair* entry, double r);

@@ -104,6 +104,10 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
 // installed Japanese faces). type bit 0 = edged, bit 1 = anti-aliased. -1 on failure.
 int CreateFontToHandle(const char* face, int size, int thickness, int type, int charSet,
                        int edgeSize, int italic, int handle);
+// Opens the font's face now instead of at its first use (a font is only found when it is
+// made), so that a screen about to show it does not pay for it in the frame that first draws
+// with it. 0 on success, -1 for a bad handle or a face that cannot be opened.
+int PrepareFont(int font);
 // Width and height of a picture (of a grid cell for a cell handle). -1 for a bad handle.
 int GetImageSize(int image, int* width, int* height);
 // Makes the picture's texture now instead of at its first draw (a picture larger than the

@@ -18,6 +18,8 @@ double DrawnQuadPixels();
 long DecodedMovieFrames();
 // Textures made so far for pictures, atlas pages and glyph pages (not movies).
 long PictureTexturesMade();
+// Font faces opened so far.
+long FontFacesOpened();
 // The SDL renderer in use ("opengles2" normally); "" before InitKit.
 const char* RendererName();
 // Where a sound stands, in seconds from its start: the playing or stopped position of a

@@ -4,8 +4,8 @@
 // sans-serif:lang=ja, the mincho and HG faces to serif:lang=ja, GungsuhChe and Courier New to
 // monospace (GungsuhChe with Japanese coverage); any other name is looked up as a family with Japanese coverage.
 //
-// Glyphs are rendered once into atlas pages per font (premultiplied white, so the text colour,
-// tint and blend pair come from the vertex colour like any picture). An edged font keeps a
+// Glyphs are rendered once into atlas pages that every font shares (premultiplied white, so the
+// text colour, tint and blend pair come from the vertex colour like any picture). An edged font keeps a
 // second image per glyph, the glyph grown by the edge size, drawn in the edge colour under
 // the whole text. Text is UTF-8; it is drawn across (the vertical flag is not supported).
 // Thickness 7 and above draws bold.
@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_testing.h"
 
 namespace kit {
 namespace {
@@ -54,19 +55,19 @@ struct Font {
     TTF_Font* ttf = nullptr;
     bool edged = false, antialiased = false;
     int edgeSize = 1;
-    int pageSize = 512;
     int lineSkip = 16;
     std::unordered_map<Uint32, Glyph> glyphs;
-    std::vector<Page> pages;
 
     ~Font() {
-        if (core.started) {
-            FlushBatch();
-            for (Page& p : pages) SDL_DestroyTexture(p.texture);
-        }
         if (ttf && TTF_WasInit()) TTF_CloseFont(ttf);
     }
 };
+
+// The glyph pages of every font: one page serves the title's few texts, and a font first used
+// in play puts its glyphs beside theirs instead of making a page of its own in that frame.
+// Space a font leaves behind is not reused; the pages go with the kit.
+constexpr int GlyphPageSize = 1024;
+std::vector<Page>& glyphPages = *new std::vector<Page>;
 
 // Never destroyed: a program that ends without EndKit must not free textures while the
 // rest of the kit is being torn down.
@@ -140,6 +141,8 @@ std::unique_ptr<Font> OpenFont(const char* face, int size, int thickness, int ty
     return font;
 }
 
+long facesOpened = 0;
+
 // Opens the font's face on its first use; false (said once) when it cannot.
 bool OpenFace(Font& font) {
     if (font.openState != 0) return font.openState > 0;
@@ -151,23 +154,22 @@ bool OpenFace(Font& font) {
         return false;
     }
     font.ttf = ttf;
+    facesOpened++;
     TTF_SetFontStyle(ttf, font.style);
     TTF_SetFontKerning(ttf, 0);  // widths are the sum of advances, as measured
     if (!font.antialiased) TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
     font.lineSkip = TTF_FontLineSkip(ttf);
-    int tallest = TTF_FontHeight(ttf) + 2 * font.edgeSize + 2;
-    font.pageSize = tallest * 8 <= 512 ? 512 : tallest * 8 <= 1024 ? 1024 : 2048;
     font.openState = 1;
     return true;
 }
 
-// Finds room for a w x h image (with a pixel of space around it) in the font's pages.
-bool Place(Font& font, int w, int h, Image* image) {
-    int size = font.pageSize;
+// Finds room for a w x h image (with a pixel of space around it) in the glyph pages.
+bool Place(int w, int h, Image* image) {
+    constexpr int size = GlyphPageSize;
     if (w + 1 > size || h + 1 > size) return false;
     if (w + 1 > size - WhiteBlockSize && h + 1 > size - WhiteBlockSize) return false;
-    if (!font.pages.empty()) {
-        Page& p = font.pages.back();
+    if (!glyphPages.empty()) {
+        Page& p = glyphPages.back();
         bool onWhiteBlock = p.shelfX + w + 1 > size - WhiteBlockSize &&
                             p.shelfY + h + 1 > size - WhiteBlockSize;
         if (p.shelfX + w + 1 > size || onWhiteBlock) {
@@ -178,7 +180,7 @@ bool Place(Font& font, int w, int h, Image* image) {
         onWhiteBlock = p.shelfX + w + 1 > size - WhiteBlockSize &&
                        p.shelfY + h + 1 > size - WhiteBlockSize;
         if (p.shelfY + h + 1 <= size && !onWhiteBlock) {
-            image->page = int(font.pages.size()) - 1;
+            image->page = int(glyphPages.size()) - 1;
             image->rect = {p.shelfX, p.shelfY, w, h};
             p.shelfX += w + 1;
             p.shelfHeight = std::max(p.shelfHeight, h + 1);
@@ -191,15 +193,14 @@ bool Place(Font& font, int w, int h, Image* image) {
     page.texture = MakeTexture(nullptr, size, size);
     if (!page.texture) return false;
     MarkWhiteBlock(page.texture);
-    font.pages.push_back(page);
-    return Place(font, w, h, image);
+    glyphPages.push_back(page);
+    return Place(w, h, image);
 }
 
 // Uploads an alpha mask as premultiplied white, inside a transparent border one pixel wide,
 // so that filtering at its rim reads only the glyph and clear pixels.
-void Store(Font& font, const std::vector<Uint8>& alpha, int w, int h, int dx, int dy,
-           Image* image) {
-    if (w <= 0 || h <= 0 || !Place(font, w + 2, h + 2, image)) {
+void Store(const std::vector<Uint8>& alpha, int w, int h, int dx, int dy, Image* image) {
+    if (w <= 0 || h <= 0 || !Place(w + 2, h + 2, image)) {
         image->page = -1;
         return;
     }
@@ -211,7 +212,7 @@ void Store(Font& font, const std::vector<Uint8>& alpha, int w, int h, int dx, in
             pixels[size_t(y + 1) * size_t(bw) + size_t(x + 1)] = (a << 24) | (a << 16) | (a << 8) | a;
         }
     }
-    SDL_UpdateTexture(font.pages[image->page].texture, &image->rect, pixels.data(), bw * 4);
+    SDL_UpdateTexture(glyphPages[size_t(image->page)].texture, &image->rect, pixels.data(), bw * 4);
     image->rect = {image->rect.x + 1, image->rect.y + 1, w, h};
     image->dx = dx;
     image->dy = dy;
@@ -293,10 +294,10 @@ const Glyph& GlyphOf(Font& font, Uint32 ch) {
     if (RenderMask(font, ch, mask, &w, &h, &x0, &y0)) {
         // A glyph that reaches left of the pen is rendered shifted right by that much.
         int dx = x0 + std::min(minx, 0);
-        Store(font, mask, w, h, dx, y0, &glyph.body);
+        Store(mask, w, h, dx, y0, &glyph.body);
         if (font.edged) {
             int e = font.edgeSize;
-            Store(font, Grow(mask, w, h, e), w + 2 * e, h + 2 * e, dx - e, y0 - e, &glyph.edge);
+            Store(Grow(mask, w, h, e), w + 2 * e, h + 2 * e, dx - e, y0 - e, &glyph.edge);
         }
     }
     return font.glyphs.emplace(ch, glyph).first->second;
@@ -361,12 +362,12 @@ void QueueImages(Font& font, const std::vector<Uint32>& text, int x, int y, bool
         if (image.page >= 0) {
             float x0 = float(penX + image.dx), y0 = float(penY + image.dy);
             float x1 = x0 + float(image.rect.w), y1 = y0 + float(image.rect.h);
-            float size = float(font.pageSize);
+            constexpr float size = float(GlyphPageSize);
             float u0 = image.rect.x / size, v0 = image.rect.y / size;
             float u1 = (image.rect.x + image.rect.w) / size, v1 = (image.rect.y + image.rect.h) / size;
             const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
             const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-            QueueQuad(font.pages[image.page].texture, paint, corners, uv);
+            QueueQuad(glyphPages[size_t(image.page)].texture, paint, corners, uv);
         }
         penX += g.advance;
     }
@@ -417,6 +418,9 @@ void ReleaseFonts() {
     FlushBatch();
     fonts.clear();
     defaultFont.reset();
+    if (core.started)
+        for (Page& p : glyphPages) SDL_DestroyTexture(p.texture);
+    glyphPages.clear();
 }
 
 }  // namespace kit
@@ -436,6 +440,10 @@ int CreateFontToHandle(const char* face, int size, int thickness, int type, int,
     fonts[handle] = std::move(font);
     return handle;
 }
+
+int PrepareFont(int font) { return core.started && FindFont(font) ? 0 : -1; }
+
+long FontFacesOpened() { return facesOpened; }
 
 // The edge colour is used only by edged fonts.
 int DrawStringWithFont(int x, int y, const char* text, KitColor colour, int font,

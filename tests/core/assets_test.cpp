@@ -170,8 +170,9 @@ TEST_F(AssetLoading, GridsAreCutIntoTheirCells) {
     }
 }
 
-// A run readies every picture it can draw: all the play pictures, of the player portraits
-// only the running character's, and none of the title, ending and staff-roll pictures.
+// A run readies every picture it can draw (all the play pictures, of the player portraits
+// only the running character's, none of the title, ending and staff-roll pictures) and every
+// font.
 TEST_F(AssetLoading, ARunReadiesThePicturesItCanDraw) {
     const struct {
         int character;
@@ -183,7 +184,7 @@ TEST_F(AssetLoading, ARunReadiesThePicturesItCanDraw) {
         ResetWorld();
         LoadAssets(0);
         PlayerCharacter = c.character;
-        PrepareRunPictures();
+        PrepareRunAssets();
         std::set<std::string> prepared;
         for (int handle : fakekit::PrepareCalls()) prepared.insert(fakekit::PathOf(handle));
         std::set<std::string> expected;
@@ -196,6 +197,7 @@ TEST_F(AssetLoading, ARunReadiesThePicturesItCanDraw) {
                 continue;
             expected.insert(path);
         }
+        for (const std::string& load : ExpectedFontLoads()) expected.insert(load.substr(5));
         EXPECT_EQ(prepared, expected);
     }
 }
@@ -203,7 +205,7 @@ TEST_F(AssetLoading, ARunReadiesThePicturesItCanDraw) {
 TEST_F(AssetLoading, AnUnknownCharacterReadiesNoPortrait) {
     LoadAssets(0);
     PlayerCharacter = 3;
-    PrepareRunPictures();
+    PrepareRunAssets();
     for (int handle : fakekit::PrepareCalls())
         EXPECT_EQ(fakekit::PathOf(handle).rfind("dat/img/char/player", 0), std::string::npos);
 }

@@ -146,6 +146,39 @@ TEST_F(TextTest, FormattedStringsFormatAndDrawInTheDefaultFont) {
     EXPECT_EQ(MeasureString(expanded, int(std::strlen(expanded)), 0), MeasureString("59.9FPS", 7, 0));
 }
 
+// A font's face is opened by PrepareFont, once, and not again at its first draw.
+TEST_F(TextTest, APreparedFontHasItsFaceOpenBeforeItsFirstDraw) {
+    int font = CreateFontToHandle("ＭＳ ゴシック", 20, 3, 2, -1, -1, 0, -1);
+    ASSERT_GT(font, 0);
+    long before = FontFacesOpened();
+    EXPECT_EQ(0, PrepareFont(font));
+    EXPECT_EQ(FontFacesOpened(), before + 1);
+    EXPECT_EQ(0, PrepareFont(font));
+    EXPECT_EQ(0, DrawStringWithFont(10, 10, "Ready", ColorFromRgb(255, 255, 255), font, 0, 0));
+    EXPECT_GT(LitPixels(), 0);
+    EXPECT_EQ(FontFacesOpened(), before + 1);
+    for (int bad : {0, -1, font + 1000}) EXPECT_EQ(-1, PrepareFont(bad)) << bad;
+    EXPECT_EQ(FontFacesOpened(), before + 1);
+}
+
+// Fonts share their glyph pages: a font first drawn with after another puts its glyphs on
+// the page already made.
+TEST_F(TextTest, ASecondFontsFirstTextMakesNoPageOfItsOwn) {
+    int first = CreateFontToHandle("ＭＳ 明朝", 24, 3, 3, -1, -1, 0, -1);
+    int second = CreateFontToHandle("Courier New", 10, 1, 0, -1, -1, 0, -1);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    EXPECT_EQ(0, DrawStringWithFont(10, 10, "Page", ColorFromRgb(255, 255, 255), first, 0, 0));
+    long before = PictureTexturesMade();
+    EXPECT_EQ(0, DrawStringWithFont(10, 60, "Shared 0123", ColorFromRgb(255, 255, 255), second, 0, 0));
+    EXPECT_EQ(PictureTexturesMade(), before);
+    // Each drew its own text.
+    int lit = 0;
+    for (int y = 60; y < 80; y++)
+        for (int x = 10; x < 80; x++) lit += Pixel(x, y) != Rgb(0, 0, 0);
+    EXPECT_GT(lit, 0);
+}
+
 TEST_F(TextTest, BadFontHandlesAndBrokenTextAreSafe) {
     EXPECT_EQ(-1, DrawStringWithFont(0, 0, "A", 0xFFFFFF, 0, 0, 0));
     EXPECT_EQ(-1, DrawStringWithFont(0, 0, "A", 0xFFFFFF, -1, 0, 0));

@@ -396,6 +396,11 @@ int PrepareImage(int image) {
     S().prepareCalls.push_back(image);
     return fakekit::LiveImage(image) ? 0 : -1;
 }
+int PrepareFont(int font) {
+    S().prepareCalls.push_back(font);
+    auto it = S().handles.find(font);
+    return it != S().handles.end() && it->second.font ? 0 : -1;
+}
 
 // ---- drawing ----
 int DrawImage(int x, int y, int image, int transparent) {

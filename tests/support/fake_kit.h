@@ -69,7 +69,7 @@ void SetImageSize(const std::string& path, int width, int height);
 bool IsLive(int handle);
 // Every DeleteImage call's handle in order, also those the kit rejected.
 const std::vector<int>& DeleteCalls();
-// Every PrepareImage call's handle in order, also those the kit rejected.
+// Every PrepareImage and PrepareFont call's handle in order, also those the kit rejected.
 const std::vector<int>& PrepareCalls();
 // Width of a text in the fake: 8 pixels per byte for every font (so tests can compute it).
 constexpr int FakeCharWidth = 8;

@@ -118,8 +118,9 @@ void StartGame(int keepStage) {
         }
     }
 
-    // While the run is set up, before its first frame: the textures a first draw would make.
-    PrepareRunPictures();
+    // While the run is set up, before its first frame: the textures and font faces a first
+    // draw would make and open.
+    PrepareRunAssets();
     LoadStageBackground(Stage);
     ResumeStageMovie(1);
     Brightness = 255;

@@ -72,9 +72,9 @@ void Dirty() {
 
 }  // namespace
 
-// The textures of the run's pictures and of its stage's background are made while the run
-// is set up, not in the frames that first show them.
-TEST(StartGame, ReadiesTheRunsPicturesBeforeItsFirstFrame) {
+// The textures of the run's pictures and of its stage's background are made, and its fonts'
+// faces opened, while the run is set up, not in the frames that first show them.
+TEST(StartGame, ReadiesTheRunsPicturesAndFontsBeforeItsFirstFrame) {
     ResetWorld();
     LoadAssets(0);
     PlayerCharacter = 1;
@@ -86,7 +86,8 @@ TEST(StartGame, ReadiesTheRunsPicturesBeforeItsFirstFrame) {
     };
     for (int handle : {BoardFrameImages[3], PlayerSpriteImages[1][0], PlayerPortraitImages[1][7],
                        BossSheetImages[0][0], BossPortraitImages[0][2], BossCircleImages[1],
-                       TalkBoxImage, BackgroundImages[1], BackgroundImages[3]})
+                       TalkBoxImage, BackgroundImages[1], BackgroundImages[3], FontHandles[0],
+                       FontHandles[15]})
         EXPECT_TRUE(readied(handle)) << fakekit::PathOf(handle);
     EXPECT_FALSE(readied(PlayerPortraitImages[0][0]));
     EXPECT_FALSE(readied(EndingImages[1][0]));

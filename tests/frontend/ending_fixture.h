@@ -41,12 +41,7 @@ class EndingTest : public menutest::MenuTest {
 protected:
     // A won run of the character on the last stage, with this many continues, handed over.
     void StartEnding(int character, int continues) {
-        PlayerCharacter = character;
-        Rank = 1;
-        Stage = 5;
-        StartGame(1);
-        Player.ContinuesUsed = continues;
-        testsupport::EnterEndingAsFinalBossDoes();
+        testsupport::EnterEndingOfWonRun(character, continues);
         fakekit::ClearDraws();
         fakekit::ClearSoundCalls();
     }

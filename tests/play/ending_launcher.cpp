@@ -7,43 +7,24 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/config.h"
-#include "core/game_state.h"
-#include "core/loop/main_loop.h"
-#include "core/player.h"
-#include "core/loop/run.h"
-#include "platform/kit.h"
+#include "launcher_start.h"
 #include "support/ending_entry.h"
 
+namespace {
+
+int Character = 0;
+int Continues = 0;
+
+void EnterEnding() { testsupport::EnterEndingOfWonRun(Character, Continues); }
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    int character = argc > 1 ? std::atoi(argv[1]) : 0;
-    int continues = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (character < 0 || character > 2 || continues < 0) {
+    Character = argc > 1 ? std::atoi(argv[1]) : 0;
+    Continues = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (Character < 0 || Character > 2 || Continues < 0) {
         std::fprintf(stderr, "ending-launcher: character 0..2 and continues 0 or more, please\n");
         return 2;
     }
-    LoadConfig();
-    SetRunWhenInactive(1);
-    SetWindowTitle(GameTitle);
-    if (InitKit() != 0) return -1;
-    if (SetDrawTarget(-2) != 0) {
-        EndKit();
-        return -1;
-    }
-    SetDrawClipRect(0, 0, 640, 480);
-    SetTextureFilter(1);
-
-    int running = RunPass() == 0;  // GameState 0: everything is loaded, the title set up
-    if (running) {
-        PlayerCharacter = character;
-        Rank = 1;
-        Stage = 5;
-        StartGame(1);
-        Player.ContinuesUsed = continues;
-        testsupport::EnterEndingAsFinalBossDoes();
-    }
-    while (running && RunPass() == 0) {
-    }
-    EndKit();
-    return 0;
+    return LaunchGame(EnterEnding);
 }

@@ -8,50 +8,30 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/config.h"
 #include "core/enemies.h"
 #include "core/game_state.h"
-#include "core/loop/main_loop.h"
-#include "core/loop/run.h"
-#include "platform/kit.h"
+#include "launcher_start.h"
+#include "support/extra_boss_entry.h"
+
+namespace {
+
+int Phase = 16;
+int Character = 0;
+
+void EnterPhase() {
+    PracticeMode = 1;
+    testsupport::StartExtraRunAtBossPhase(Character, Phase, 0);
+    StartBossCircle();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    int phase = argc > 1 ? std::atoi(argv[1]) : 16;
-    int character = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (phase < 0 || phase > 25 || character < 0 || character > 2) {
+    Phase = argc > 1 ? std::atoi(argv[1]) : 16;
+    Character = argc > 2 ? std::atoi(argv[2]) : 0;
+    if (Phase < 0 || Phase > 25 || Character < 0 || Character > 2) {
         std::fprintf(stderr, "extra-card-launcher: phase 0..25 and character 0..2, please\n");
         return 2;
     }
-    LoadConfig();
-    SetRunWhenInactive(1);
-    SetWindowTitle(GameTitle);
-    if (InitKit() != 0) return -1;
-    if (SetDrawTarget(-2) != 0) {
-        EndKit();
-        return -1;
-    }
-    SetDrawClipRect(0, 0, 640, 480);
-    SetTextureFilter(1);
-
-    int running = RunPass() == 0;  // GameState 0: everything is loaded, the title set up
-    if (running) {
-        PlayerCharacter = character;
-        Rank = 4;
-        Stage = 6;
-        PracticeMode = 1;
-        StartGame(1);
-        GameState = 100;
-        StagePart = 3;
-        BossPhase = phase;
-        StageFrame = 0;
-        if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-            boss->X = 192;
-            boss->Y = 80;
-        }
-        StartBossCircle();
-    }
-    while (running && RunPass() == 0) {
-    }
-    EndKit();
-    return 0;
+    return LaunchGame(EnterPhase);
 }

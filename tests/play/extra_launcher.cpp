@@ -7,38 +7,25 @@
 // Usage: extra-launcher
 #include "core/config.h"
 #include "core/game_state.h"
-#include "core/loop/main_loop.h"
 #include "core/loop/run.h"
 #include "core/save_data.h"
-#include "platform/kit.h"
+#include "launcher_start.h"
 
-int main() {
-    LoadConfig();
-    SetRunWhenInactive(1);
-    SetWindowTitle(GameTitle);
-    if (InitKit() != 0) return -1;
-    if (SetDrawTarget(-2) != 0) {
-        EndKit();
-        return -1;
-    }
-    SetDrawClipRect(0, 0, 640, 480);
-    SetTextureFilter(1);
+namespace {
 
-    int running = RunPass() == 0;  // GameState 0: everything is loaded, the title set up
-    if (running) {
-        Rank = 4;
-        Stage = 6;
-        PracticeMode = 1;
-        Config[0] = 1;
-        StartGame(0);
-        GameState = 100;
-        // Road A's last frame: the mid-boss's part, its first call seeing frame 1.
-        StagePart = 1;
-        BossPhase = 0;
-        StageFrame = 1;
-    }
-    while (running && RunPass() == 0) {
-    }
-    EndKit();
-    return 0;
+void EnterMidBoss() {
+    Rank = 4;
+    Stage = 6;
+    PracticeMode = 1;
+    Config[0] = 1;
+    StartGame(0);
+    GameState = 100;
+    // Road A's last frame: the mid-boss's part, its first call seeing frame 1.
+    StagePart = 1;
+    BossPhase = 0;
+    StageFrame = 1;
 }
+
+}  // namespace
+
+int main() { return LaunchGame(EnterMidBoss); }

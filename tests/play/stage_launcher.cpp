@@ -23,7 +23,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/config.h"
 #include "core/enemies.h"
 #include "core/frame.h"
 #include "core/game_math.h"
@@ -35,6 +34,7 @@
 #include "core/sound.h"
 #include "platform/kit.h"
 #include "platform/kit_testing.h"
+#include "launcher_start.h"
 
 namespace {
 
@@ -96,32 +96,85 @@ int CarryOnTo(const Stop& s, long& frames) {
     return 1;
 }
 
+// What the command line asked for, and how far the run has come.
+int Practice[4] = {-1, 0, 0, 0};  // stage, Rank, character, weapon
+int StartPart = 0;
+std::vector<Stop> Stops;
+size_t NextStop = 0;
+bool PartSet = true;
+
+// The practice run as the practice list leaves the game when its row is picked.
+void EnterPractice() {
+    if (Practice[0] < 0) return;
+    PracticeMode = 1;
+    Rank = Practice[1];
+    PlayerCharacter = Practice[2];
+    Weapon = Practice[3];
+    Stage = Practice[0];
+    GameState = 99;
+}
+
+// After each pass: the part asked for set, the part followed, and a run carried on to the
+// next stop when the signal has come; false once the window was closed while carried on.
+bool AfterPass() {
+    // The start menu's last pass has set the run up at part 0; the part asked for takes
+    // over before any frame of play.
+    if (!PartSet && GameState == 100) {
+        StagePart = StartPart;
+        BossPhase = 0;
+        StageFrame = 0;
+        PartSet = true;
+    }
+    FollowPart();
+    if (!SkipRequested || GameState != 100) return true;
+    SkipRequested = 0;
+    if (NextStop >= Stops.size()) {
+        std::printf("stage-launcher: no stop left\n");
+    } else {
+        const Stop& s = Stops[NextStop];
+        long frames = 0;
+        int began = GetMilliseconds();
+        DropDraws(1);
+        int result = CarryOnTo(s, frames);
+        DropDraws(0);
+        if (result < 0) return false;
+        if (result == 0) {
+            std::printf("stage-launcher: stop %zu: part %d attack %d at frame %d (%ld frames "
+                        "carried on in %d ms)\n",
+                        NextStop + 1, s.part, s.attack, StageFrame, frames, GetMilliseconds() - began);
+        } else {
+            std::printf("stage-launcher: stop %zu not reached\n", NextStop + 1);
+        }
+        ++NextStop;
+        ResetFrameLimiter();
+    }
+    std::fflush(stdout);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int practice[4] = {-1, 0, 0, 0};  // stage, Rank, character, weapon
     int first = 1;
-    int startPart = 0;
     if (argc > 1 && std::strcmp(argv[1], "--practice") == 0) {
-        if (argc < 6 || std::sscanf(argv[2], "%d", &practice[0]) != 1 ||
-            std::sscanf(argv[3], "%d", &practice[1]) != 1 ||
-            std::sscanf(argv[4], "%d", &practice[2]) != 1 ||
-            std::sscanf(argv[5], "%d", &practice[3]) != 1 || !InRange(practice[0], 6) ||
-            !InRange(practice[1], 4) || !InRange(practice[2], 3) || !InRange(practice[3], 3)) {
+        if (argc < 6 || std::sscanf(argv[2], "%d", &Practice[0]) != 1 ||
+            std::sscanf(argv[3], "%d", &Practice[1]) != 1 ||
+            std::sscanf(argv[4], "%d", &Practice[2]) != 1 ||
+            std::sscanf(argv[5], "%d", &Practice[3]) != 1 || !InRange(Practice[0], 6) ||
+            !InRange(Practice[1], 4) || !InRange(Practice[2], 3) || !InRange(Practice[3], 3)) {
             std::fprintf(stderr, "stage-launcher: --practice <stage 0..5> <rank 0..3> "
                                  "<character 0..2> <weapon 0..2>, please\n");
             return 2;
         }
         first = 6;
         if (argc > 7 && std::strcmp(argv[6], "--part") == 0) {
-            if (std::sscanf(argv[7], "%d", &startPart) != 1 || !InRange(startPart, 4)) {
+            if (std::sscanf(argv[7], "%d", &StartPart) != 1 || !InRange(StartPart, 4)) {
                 std::fprintf(stderr, "stage-launcher: --part <part 0..3>, please\n");
                 return 2;
             }
             first = 8;
         }
     }
-    std::vector<Stop> stops;
     for (int i = first; i < argc; ++i) {
         Stop s{};
         if (std::sscanf(argv[i], "%d:%d", &s.part, &s.attack) != 2 || !InRange(s.part, 4) ||
@@ -130,66 +183,9 @@ int main(int argc, char** argv) {
                          argv[i]);
             return 2;
         }
-        stops.push_back(s);
+        Stops.push_back(s);
     }
     std::signal(SIGUSR1, OnSkipSignal);
-
-    LoadConfig();
-    SetRunWhenInactive(1);
-    SetWindowTitle(GameTitle);
-    if (InitKit() != 0) return -1;
-    if (SetDrawTarget(-2) != 0) {
-        EndKit();
-        return -1;
-    }
-    SetDrawClipRect(0, 0, 640, 480);
-    SetTextureFilter(1);
-
-    int running = RunPass() == 0;  // GameState 0: everything is loaded, the title set up
-    if (running && practice[0] >= 0) {
-        PracticeMode = 1;
-        Rank = practice[1];
-        PlayerCharacter = practice[2];
-        Weapon = practice[3];
-        Stage = practice[0];
-        GameState = 99;
-    }
-    size_t next = 0;
-    bool partSet = startPart == 0;
-    while (running && RunPass() == 0) {
-        // The start menu's last pass has set the run up at part 0; the part asked for takes
-        // over before any frame of play.
-        if (!partSet && GameState == 100) {
-            StagePart = startPart;
-            BossPhase = 0;
-            StageFrame = 0;
-            partSet = true;
-        }
-        FollowPart();
-        if (!SkipRequested || GameState != 100) continue;
-        SkipRequested = 0;
-        if (next >= stops.size()) {
-            std::printf("stage-launcher: no stop left\n");
-        } else {
-            const Stop& s = stops[next];
-            long frames = 0;
-            int began = GetMilliseconds();
-            DropDraws(1);
-            int result = CarryOnTo(s, frames);
-            DropDraws(0);
-            if (result < 0) break;
-            if (result == 0) {
-                std::printf("stage-launcher: stop %zu: part %d attack %d at frame %d (%ld frames "
-                            "carried on in %d ms)\n",
-                            next + 1, s.part, s.attack, StageFrame, frames, GetMilliseconds() - began);
-            } else {
-                std::printf("stage-launcher: stop %zu not reached\n", next + 1);
-            }
-            ++next;
-            ResetFrameLimiter();
-        }
-        std::fflush(stdout);
-    }
-    EndKit();
-    return 0;
+    PartSet = StartPart == 0;
+    return LaunchGame(EnterPractice, AfterPass);
 }

@@ -10,6 +10,7 @@
 #include "core/player.h"
 #include "core/save_data.h"
 #include "platform/kit.h"
+#include "support/extra_boss_entry.h"
 #include "support/world.h"
 #include "support/world_hash.h"
 
@@ -56,13 +57,7 @@ StageRunOptions ExtraBossPhaseRun(int phase, int passes) {
         GameState = 99;
         fakekit::QueueInput(fakekit::InputFrame{});
         EXPECT_EQ(RunPass(), 0);
-        StagePart = 3;
-        BossPhase = phase;
-        StageFrame = 0;
-        if (Enemy* boss = EnemyAt(SpawnBoss(7))) {
-            boss->X = 192;
-            boss->Y = 80;
-        }
+        EnterExtraBossPhase(phase, 0);
     };
     return o;
 }

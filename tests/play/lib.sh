@@ -254,6 +254,21 @@ game_start_lit() { title_item_lit "$1" 0; }
 normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
 # The board's pattern beside the field.
 in_play() { [ "$(count_colour "$1" 24x300+4+100 6% 'rgb(14,23,46)')" -ge 2000 ]; }
+# The chosen character's name over the selection screen.
+character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
+# The first weapon of the list, under the cursor.
+weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
+
+# From a lit title item with a single rank (Extra Start, Omniverse Start): its rank picture,
+# then the first character and its first weapon.
+first_character_chosen() {
+  tap z
+  sleep 2  # the one rank picture
+  tap z
+  wait_for 30 "the selection screen" character_named
+  tap_until z "the weapon list" weapon_list_shown
+  tap z
+}
 
 # The played-through stage scripts: a practice run at Hard, a road wave, then each boss
 # attack to be seen reached at full speed by build/stage-launcher (the game with a way to

@@ -13,10 +13,6 @@ play_setup "$@"
 write_progress 0
 start_game
 
-# The chosen character's name over the selection screen.
-character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
-# The first weapon of the list, under the cursor.
-weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
 # Pause item $2 under the cursor.
 pause_item_lit() { [ "$(count_colour "$1" "300x36+95+$((296 + 40 * $2))" 4% 'rgb(255,255,140)')" -ge 40 ]; }
 resume_lit() { pause_item_lit "$1" 0; }

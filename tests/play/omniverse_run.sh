@@ -21,24 +21,16 @@ start_game
 
 omniverse_start_lit() { title_item_lit "$1" 2; }
 title_shown() { game_start_lit "$1" || omniverse_start_lit "$1"; }
-# The chosen character's name over the selection screen, and the first weapon of the list.
-character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
-weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
 # The first item of a menu that ends the battle ("retry") under the cursor, where the play
 # menus put it.
 end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -ge 40 ]; }
 
-# From Omniverse Start lit on the title: the Omniverse's one rank picture, the first
-# character and its first weapon, then $1 steps down the opponent list from where its cursor
-# stands, and the battle ($2 names it) on the screen.
+# From Omniverse Start lit on the title: the first character and its first weapon, then $1
+# steps down the opponent list from where its cursor stands, and the battle ($2 names it) on
+# the screen.
 choose_opponent() {
   local steps=$1 what=$2 i
-  tap z
-  sleep 2  # the rank picture
-  tap z
-  wait_for 30 "the selection screen" character_named
-  tap_until z "the weapon list" weapon_list_shown
-  tap z
+  first_character_chosen
   sleep 2  # the opponent list
   for ((i = 0; i < steps; i++)); do tap Down; done
   tap z

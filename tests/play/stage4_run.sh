@@ -18,9 +18,7 @@ game="$build/stage-part-launcher"
 [ -x "$game" ] || fail "no stage-part launcher at $game"
 write_progress 1
 
-# The boss's health bar across the top of the field, 320 pixels at full health.
-bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
-boss_attacking() { [ "$(bar_length "$1")" -ge 20 ]; }
+# The boss's health bar (bar_length) full, or gone.
 bar_full() { [ "$(bar_length "$1")" -ge 280 ]; }
 bar_gone() { [ "$(bar_length "$1")" -lt 20 ]; }
 

@@ -19,22 +19,11 @@ write_progress 1 "$(clear_flag 3 0 0 5)"
 start_game
 
 extra_start_lit() { title_item_lit "$1" 1; }
-# The chosen character's name over the selection screen, and the first weapon of the list.
-character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
-weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
-# The boss's health bar across the top of the field, 320 pixels at full health.
-bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
-card_running() { [ "$(bar_length "$1")" -ge 20 ]; }
 
 wait_for 120 "the title menu" game_start_lit
 tap Down
 wait_for 20 "Extra Start lit" extra_start_lit
-tap z
-sleep 2  # the Extra's one rank picture
-tap z
-wait_for 30 "the selection screen" character_named
-tap_until z "the weapon list" weapon_list_shown
-tap z
+first_character_chosen
 wait_for 30 "the Extra run" in_play
 
 # The guardians come at frame 30 and fire their first rings about two seconds later.
@@ -51,13 +40,13 @@ xvfb_pid=""
 # The mid-boss, from the hand-over of road section A: her entrance, then her first card.
 game="$build/extra-launcher"
 start_game
-wait_for 60 "the mid-boss's first card" card_running
+wait_for 60 "the mid-boss's first card" boss_attacking
 # Frame 200 of the card sends the cannonball; it bursts at the wall a second or so later.
 sleep 4
 midboss="$screens/stage6-mid-boss.png"
 shoot "$midboss"
 alive
 not_blank "$midboss"
-card_running "$midboss" || fail "the mid-boss screenshot shows no card"
+boss_attacking "$midboss" || fail "the mid-boss screenshot shows no card"
 close_game
 echo "stage6_run: screenshots in $screens: $(basename "$road") $(basename "$midboss")"

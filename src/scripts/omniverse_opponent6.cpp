@@ -375,16 +375,6 @@ void RunSwarmCard(Enemy* boss) {
 
 // ---- card 163: three orbs in turn ----
 
-Bullet* SpawnOrb(const Enemy& boss, int red, int green, int blue, int pattern) {
-    Bullet* b = BulletAt(SpawnBullet(18, 0, red, green, blue, 2, 255, 1, SoundBullet));
-    if (!b) return nullptr;
-    b->X = boss.X;
-    b->Y = boss.Y;
-    b->Pattern = pattern;
-    b->CancelProof = 1;
-    return b;
-}
-
 void RunOrbCard(Enemy* boss) {
     int t = StageFrame;
     if (t == 0) BeginOmniverseCard(60, 0, 163);
@@ -394,7 +384,7 @@ void RunOrbCard(Enemy* boss) {
         PatternArgReal[1] = 0.05;
         PatternArgReal[2] = 0;
         if (boss) {
-            if (Bullet* b = SpawnOrb(*boss, 0, 0, 255, 214)) {
+            if (Bullet* b = SpawnBossOrb(*boss, 0, 0, 255, 214)) {
                 b->Speed = 0;
                 b->IntArg[0] = RandInt(1);
                 b->RealArg[0] = b->IntArg[0] == 1 ? Pi : 0;
@@ -422,7 +412,7 @@ void RunOrbCard(Enemy* boss) {
     }
     if (t == 1660 && boss) ShowCharge(boss, 255, 0, 0, boss->X, boss->Y);
     if (t == 1700 && boss) {
-        if (Bullet* b = SpawnOrb(*boss, 255, 0, 0, 216)) {
+        if (Bullet* b = SpawnBossOrb(*boss, 255, 0, 0, 216)) {
             b->RealArg[0] = 15.0;
             b->RealArg[1] = b->X;
             b->RealArg[2] = b->Y;
@@ -443,7 +433,7 @@ void RunOrbCard(Enemy* boss) {
     }
     if (t == 2960 && boss) ShowCharge(boss, 0, 255, 0, boss->X, boss->Y);
     if (t == 3000 && boss) {
-        SpawnOrb(*boss, 0, 255, 0, 218);
+        SpawnBossOrb(*boss, 0, 255, 0, 218);
         EndCastingPose(boss);
     }
     if (t >= 100) {

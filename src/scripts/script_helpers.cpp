@@ -118,6 +118,16 @@ void EndCastingPose(Enemy* boss) {
     if (boss) boss->Pose = 0;
 }
 
+Bullet* SpawnBossOrb(const Enemy& boss, int red, int green, int blue, int pattern) {
+    Bullet* b = BulletAt(SpawnBullet(18, 0, red, green, blue, 2, 255, 1, SoundBullet));
+    if (!b) return nullptr;
+    b->X = boss.X;
+    b->Y = boss.Y;
+    b->Pattern = pattern;
+    b->CancelProof = 1;
+    return b;
+}
+
 void MoveBossTo(Enemy* boss, double x, double y) {
     if (!boss) return;
     boss->Pattern = MovePattern;

@@ -76,6 +76,9 @@ void ShowCharge(Enemy* boss, int red, int green, int blue, double x, double y);
 void ShowChargeEffect(int red, int green, int blue, double x, double y);
 // The boss back to its idle pose.
 void EndCastingPose(Enemy* boss);
+// An orb of kind 18 at the boss in (red, green, blue), additive, appearing and cancel-proof,
+// on the given bullet pattern; none, and nothing written, when the pool is full.
+Bullet* SpawnBossOrb(const Enemy& boss, int red, int green, int blue, int pattern);
 // The boss eases toward (x, y) by one twentieth a frame (EnemyPattern014).
 void MoveBossTo(Enemy* boss, double x, double y);
 // An ordinary attack: BeginBossPhase without a card number.

@@ -67,17 +67,6 @@ void Wander(Enemy* boss) {
     boss->RealArg[0] = x + RandReal(60) - 30;
 }
 
-// One of the two orbs, at the boss: cancel-proof, appearing, additive.
-Bullet* SpawnOrb(const Enemy& boss, int red, int green, int blue, int pattern) {
-    Bullet* b = BulletAt(SpawnBullet(OrbKind, 0, red, green, blue, 2, 255, 1, SoundBullet));
-    if (!b) return nullptr;
-    b->X = boss.X;
-    b->Y = boss.Y;
-    b->Pattern = pattern;
-    b->CancelProof = 1;
-    return b;
-}
-
 // Phase 0: in from above the field.
 void RunEntrance(Enemy* boss) {
     int t = StageFrame;
@@ -108,7 +97,7 @@ void RunBlueCannonball(Enemy* boss) {
     if (t == 200 && boss) {
         boss->Y = 90;
         PatternArgReal[WaterLine] = 328;
-        if (Bullet* orb = SpawnOrb(*boss, 0, 0, 255, 109)) {
+        if (Bullet* orb = SpawnBossOrb(*boss, 0, 0, 255, 109)) {
             orb->Speed = 0;
             orb->IntArg[0] = RandInt(1);
             orb->RealArg[0] = orb->IntArg[0] != 0 ? Pi : 0;
@@ -130,8 +119,7 @@ void RunRedEater(Enemy* boss) {
         BeginCard(60, 8000, 123);
     }
     if (t == 260 && boss) {
-        SpawnEffect(12, static_cast<int>(ColorFromRgb(255, 0, 0)), boss->X, boss->Y);
-        StartCasting(boss);
+        ShowCharge(boss, 255, 0, 0, boss->X, boss->Y);
     }
     if (t == 300) {
         for (int i = 0; i < BulletPoolSize; ++i) {
@@ -144,7 +132,7 @@ void RunRedEater(Enemy* boss) {
         }
         PatternArgReal[WaterLine] = 140;
         if (boss) {
-            if (Bullet* orb = SpawnOrb(*boss, 255, 0, 0, 112)) orb->RealArg[0] = 0;
+            if (Bullet* orb = SpawnBossOrb(*boss, 255, 0, 0, 112)) orb->RealArg[0] = 0;
         }
         EndCastingPose(boss);
     }

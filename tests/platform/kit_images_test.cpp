@@ -178,18 +178,23 @@ TEST_F(ImageTest, AGridTooSmallForItsCellsFailsWholly) {
     for (int h : table) EXPECT_EQ(h, -1);
 }
 
-TEST_F(ImageTest, ALargePictureDrawsFromWhatWasLoadedEvenIfItsFileIsGone) {
-    // Larger than a page of small pictures takes: it has a sheet of its own. Its left half is
-    // clear, its right half opaque red, with a green pixel at (150, 100).
+// A 200x160 picture, larger than a page of small pictures takes, so it has a sheet of its
+// own: its left half clear, its right half opaque red, with a green pixel at (150, 100).
+// Loaded, then its file removed.
+int LargeHalfClearPicture(const std::string& path) {
     std::vector<unsigned> pixels(200 * 160, 0xFFFF0000u);
     for (int y = 0; y < 160; y++)
         for (int x = 0; x < 100; x++) pixels[y * 200 + x] = Clear;
     pixels[100 * 200 + 150] = 0xFF00FF00u;
-    std::string path = ScratchPath("large.png");
     WritePng(path, 200, 160, pixels);
     int picture = LoadImageFile(path.c_str(), 0);
-    ASSERT_GT(picture, 0);
     std::remove(path.c_str());
+    return picture;
+}
+
+TEST_F(ImageTest, ALargePictureDrawsFromWhatWasLoadedEvenIfItsFileIsGone) {
+    int picture = LargeHalfClearPicture(ScratchPath("large.png"));
+    ASSERT_GT(picture, 0);
     Grey();
     DrawImage(20, 10, picture, 1);
     EXPECT_EQ(Pixel(20 + 50, 10 + 50), Rgb(100, 100, 100));
@@ -200,15 +205,8 @@ TEST_F(ImageTest, ALargePictureDrawsFromWhatWasLoadedEvenIfItsFileIsGone) {
 // A large picture's texture is made by PrepareImage, from what was loaded, and not again at
 // its first draw; cells of one grid share theirs.
 TEST_F(ImageTest, APreparedLargePictureHasItsTextureBeforeItsFirstDraw) {
-    std::vector<unsigned> pixels(200 * 160, 0xFFFF0000u);
-    for (int y = 0; y < 160; y++)
-        for (int x = 0; x < 100; x++) pixels[y * 200 + x] = Clear;
-    pixels[100 * 200 + 150] = 0xFF00FF00u;
-    std::string path = ScratchPath("prepared.png");
-    WritePng(path, 200, 160, pixels);
-    int picture = LoadImageFile(path.c_str(), 0);
+    int picture = LargeHalfClearPicture(ScratchPath("prepared.png"));
     ASSERT_GT(picture, 0);
-    std::remove(path.c_str());
     long before = PictureTexturesMade();
     EXPECT_EQ(0, PrepareImage(picture));
     EXPECT_EQ(PictureTexturesMade(), before + 1);

@@ -24,6 +24,14 @@ title_shown() { game_start_lit "$1" || omniverse_start_lit "$1"; }
 # The first item of a menu that ends the battle ("retry") under the cursor, where the play
 # menus put it.
 end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -ge 40 ]; }
+# Its second item (back to the title) lit, one row lower.
+end_menu_second_lit() { [ "$(count_colour "$1" 300x36+95+336 4% 'rgb(255,255,140)')" -ge 40 ]; }
+# From the open end menu back to the title: a menu still opening may not take the first
+# press, so Down is pressed until the second item is lit.
+end_menu_to_title() {
+  tap_until Down "the end menu's second item" end_menu_second_lit
+  tap z
+}
 
 # From Omniverse Start lit on the title: the first character and its first weapon, then $1
 # steps down the opponent list from where its cursor stands, and the battle ($2 names it) on
@@ -71,9 +79,9 @@ cp "$probe" "$menu"
 # born where they cross.
 survival_card_running() { local n; n=$(bar_length "$1"); [ "$n" -ge 1 ] && [ "$n" -lt 20 ]; }
 white_lines() { count_colour "$1" 384x448+32+16 1% 'rgb(255,255,255)'; }
+lines_shown() { survival_card_running "$1" && [ "$(white_lines "$1")" -ge 300 ]; }
 
-tap Down  # the end menu's second item: back to the title
-tap z
+end_menu_to_title
 wait_for 60 "the title menu" title_shown
 for _ in 1 2 3 4 5 6; do
   omniverse_start_lit "$probe" && break
@@ -83,9 +91,13 @@ done
 omniverse_start_lit "$probe" || fail "Omniverse Start never lit"
 choose_opponent 3 "the seventh opponent's battle"  # the list's cursor still on the fourth
 wait_for 30 "its survival card" survival_card_running
-sleep 4  # the lines come in from the card's frame 160, the first crossing at 260
+# The lines come in from the card's frame 160, the first crossing at 260; how many are on
+# the field at a given moment, and when the player is first hit, depend on the timing, so
+# the screenshot kept is the last one of four seconds from their first showing that shows
+# them (and no hit).
+wait_for 20 "the white lines" lines_shown
 lines="$screens/omniverse-opponent6-lines.png"
-keep_last 4 "$lines" survival_card_running
+keep_last 4 "$lines" lines_shown
 # The player neither shoots nor dodges: the aimed bullets from the crossings end the battle.
 wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 
@@ -93,8 +105,7 @@ wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 # the seventh opponent and the first character, so one more step down the list. Its card
 # for the first character is a survival card (no health bar): its name is shown, and some
 # two seconds in the boss leaves the white orb behind with a volley from five points.
-tap Down
-tap z
+end_menu_to_title
 wait_for 30 "the title menu again" omniverse_start_lit
 choose_opponent 1 "the last battle"
 wait_for 30 "the last opponent's card" card_shown

@@ -24,11 +24,14 @@ title_shown() { game_start_lit "$1" || omniverse_start_lit "$1"; }
 # The first item of a menu that ends the battle ("retry") under the cursor, where the play
 # menus put it.
 end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -ge 40 ]; }
-# Its second item (back to the title) lit, one row lower.
-end_menu_second_lit() { [ "$(count_colour "$1" 300x36+95+336 4% 'rgb(255,255,140)')" -ge 40 ]; }
-# From the open end menu back to the title: a menu still opening may not take the first
-# press, so Down is pressed until the second item is lit.
+# Its second item (back to the title) lit, one row lower, and the first no longer.
+end_menu_second_lit() {
+  [ "$(count_colour "$1" 300x36+95+336 4% 'rgb(255,255,140)')" -ge 40 ] && ! end_menu_open "$1"
+}
+# From the end menu back to the title: the menu takes no key while it is still opening, so
+# the script waits for it to settle, then presses Down until the second item is lit.
 end_menu_to_title() {
+  sleep 1.5
   tap_until Down "the end menu's second item" end_menu_second_lit
   tap z
 }
@@ -39,7 +42,7 @@ end_menu_to_title() {
 choose_opponent() {
   local steps=$1 what=$2 i
   first_character_chosen
-  sleep 2  # the opponent list
+  sleep 3  # the opponent list, which takes no key while it opens
   for ((i = 0; i < steps; i++)); do tap Down; done
   tap z
   wait_for 30 "$what" in_play

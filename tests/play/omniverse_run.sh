@@ -36,17 +36,32 @@ end_menu_to_title() {
   tap z
 }
 
-# From Omniverse Start lit on the title: the first character and its first weapon, then $1
-# steps down the opponent list from where its cursor stands, and the battle ($2 names it) on
-# the screen.
-choose_opponent() {
-  local steps=$1 what=$2 i
-  first_character_chosen
-  sleep 3  # the opponent list, which takes no key while it opens
-  for ((i = 0; i < steps; i++)); do tap Down; done
-  tap z
-  wait_for 30 "$what" in_play
+# The opponent list: row $2 (0 the first) lit in yellow.
+opponent_lit() { [ "$(count_colour "$1" 160x30+320+$((175 + 32 * $2)) 3% 'rgb(254,254,0)')" -ge 100 ]; }
+lit_opponent() {
+  local row
+  for row in 0 1 2 3 4 5 6 7; do
+    if opponent_lit "$1" "$row"; then echo "$row"; return 0; fi
+  done
+  return 1
 }
+opponent_list_shown() { lit_opponent "$1" >/dev/null; }
+
+# From Omniverse Start lit on the title: the first character and its first weapon, then down
+# the opponent list to row $1 (0 the first), each step checked (the list takes no key while
+# it opens), and the battle ($2 names it) on the screen.
+choose_opponent() {
+  local target=$1 what=$2 row
+  first_character_chosen
+  wait_for 20 "the opponent list" opponent_list_shown
+  row=$(lit_opponent "$probe")
+  while [ "$row" -lt "$target" ]; do
+    row=$((row + 1))
+    tap_until Down "opponent $row lit" opponent_lit_row
+  done
+  tap_until z "$what" in_play
+}
+opponent_lit_row() { opponent_lit "$1" "$row"; }
 
 # The screenshot just taken kept as $2, then screenshots for $1 seconds more, each that passes
 # the test $3 kept in its place: the last one before a hit (which tints the screen red and
@@ -92,7 +107,7 @@ for _ in 1 2 3 4 5 6; do
   shoot "$probe"
 done
 omniverse_start_lit "$probe" || fail "Omniverse Start never lit"
-choose_opponent 3 "the seventh opponent's battle"  # the list's cursor still on the fourth
+choose_opponent 6 "the seventh opponent's battle"
 wait_for 30 "its survival card" survival_card_running
 # The lines come in from the card's frame 160, the first crossing at 260; how many are on
 # the field at a given moment, and when the player is first hit, depend on the timing, so
@@ -110,7 +125,7 @@ wait_for 100 "the menu that ends the seventh opponent's battle" end_menu_open
 # two seconds in the boss leaves the white orb behind with a volley from five points.
 end_menu_to_title
 wait_for 30 "the title menu again" omniverse_start_lit
-choose_opponent 1 "the last battle"
+choose_opponent 7 "the last battle"
 wait_for 30 "the last opponent's card" card_shown
 # Four seconds; the last screenshot before the volley hits the player (who does not dodge)
 # is kept.

@@ -232,9 +232,10 @@ void RunExtraArrowsCard(Enemy* boss, const ExtraCard& card) {
     if (f >= 340 && EveryN(f, 2)) DriftingBullet();
     if (f >= 220) AimArrows(boss);
     if (f >= 600 && EveryNAt(f, 400, 200) && boss) {
-        // She swings between the top and the bottom of the field.
+        // She swings between the top and the bottom of the field: with her Y past 224 (the
+        // lower half) she heads for the top band, otherwise for the bottom band.
         double x = RandReal(100) + 142;
-        double y = boss->Y < 224 ? RandReal(40) + 60 : 388 - RandReal(40);
+        double y = boss->Y > 224 ? RandReal(40) + 60 : 388 - RandReal(40);
         TargetExtraBoss(boss, x, y, 170, 170);
     }
 }

@@ -403,6 +403,9 @@ TEST_F(ExtraPhase11Cards, Card139DriftingBulletsThatFindNoSlotAreSkippedButTheCo
     EXPECT_EQ(Bullets[slots[0]].Green, 128) << "the fifth of the cycle is green";
 }
 
+// From frame 600, every 400 frames at F mod 400 = 200, she takes a new target: x from draw 1,
+// y from draw 2 in the top band (60 + draw) when her Y is above 224, else in the bottom band
+// (388 - draw); 224 itself is not above it.
 TEST_F(ExtraPhase11Cards, Card139SwingsTheBossBetweenTopAndBottomFromFrame600) {
     struct Case {
         int frame;
@@ -412,11 +415,13 @@ TEST_F(ExtraPhase11Cards, Card139SwingsTheBossBetweenTopAndBottomFromFrame600) {
     } cases[] = {
         {200, 120, false, 0},
         {599, 120, false, 0},
-        {600, 120, true, TaggedReal(2, 40) + 60},
+        {600, 120, true, 388 - TaggedReal(2, 40)},
         {800, 120, false, 0},
-        {1000, 300, true, 388 - TaggedReal(2, 40)},
-        {1400, 223.9, true, TaggedReal(2, 40) + 60},
+        {1000, 300, true, TaggedReal(2, 40) + 60},
+        {1400, 223.9, true, 388 - TaggedReal(2, 40)},
         {1800, 224, true, 388 - TaggedReal(2, 40)},
+        {2200, 224.001, true, TaggedReal(2, 40) + 60},
+        {2600, 440, true, TaggedReal(2, 40) + 60},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "frame " << c.frame);
@@ -435,6 +440,47 @@ TEST_F(ExtraPhase11Cards, Card139SwingsTheBossBetweenTopAndBottomFromFrame600) {
         EXPECT_DOUBLE_EQ(boss.RealArg[1], c.y);
         EXPECT_EQ(boss.RealArg[2], 170);
         EXPECT_EQ(boss.RealArg[3], 170);
+    }
+}
+
+// Played from frame 600 with her moves (divisors 170 both ways), starting at y 120: each leg
+// of 400 frames takes her nine tenths of the way to the target (1 - (169/170)^400), so from
+// the top she ends a leg inside the bottom band and is sent back to the top band next, and so
+// on: bottom, top, bottom, top.
+TEST_F(ExtraPhase11Cards, Card139PlayedFromFrame600TakesTheBossToTheBottomBandAndBack) {
+    Enemy& boss = Begin(2);
+    // Where frame 1 sent her (Pattern 17 to (192, 120), divisors 30); she is there already.
+    boss.Pattern = 17;
+    boss.RealArg[0] = 192;
+    boss.RealArg[1] = 120;
+    boss.RealArg[2] = boss.RealArg[3] = 30;
+    const double keep = std::pow(169.0 / 170.0, 400);
+    double x = 192, y = 120;
+    for (int leg = 0; leg < 4; ++leg) {
+        int frame = 600 + 400 * leg;
+        SCOPED_TRACE(testing::Message() << "leg from frame " << frame);
+        bool toTop = y > 224;
+        double targetX = TaggedReal(2 * leg + 1, 100) + 142;
+        double targetY = toTop ? TaggedReal(2 * leg + 2, 40) + 60 : 388 - TaggedReal(2 * leg + 2, 40);
+        EXPECT_EQ(toTop, leg % 2 == 1);
+        for (int t = frame; t < frame + 400; ++t) {
+            CallAt(t);
+            behaviourtest::RunEnemyFrames();
+        }
+        EXPECT_EQ(RandomIndex, 2 * leg + 2) << "two draws a retarget, none between";
+        EXPECT_DOUBLE_EQ(boss.RealArg[0], targetX);
+        EXPECT_DOUBLE_EQ(boss.RealArg[1], targetY);
+        x = targetX + (x - targetX) * keep;
+        y = targetY + (y - targetY) * keep;
+        EXPECT_NEAR(boss.X, x, 1e-6);
+        EXPECT_NEAR(boss.Y, y, 1e-6);
+        if (toTop) {
+            EXPECT_GE(boss.Y, 60);
+            EXPECT_LE(boss.Y, 101) << "she reaches the top band";
+        } else {
+            EXPECT_GE(boss.Y, 347);
+            EXPECT_LE(boss.Y, 388) << "she reaches the bottom band";
+        }
     }
 }
 

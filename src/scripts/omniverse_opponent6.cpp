@@ -378,7 +378,7 @@ void RunSwarmCard(Enemy* boss) {
 void RunOrbCard(Enemy* boss) {
     int t = StageFrame;
     if (t == 0) BeginOmniverseCard(60, 0, 163);
-    if (t == 60 && boss) ShowCharge(boss, 0, 0, 255, boss->X, boss->Y);
+    if (t == 60 && boss) ShowChargeEffect(0, 0, 255, boss->X, boss->Y);
     if (t == 100) {
         PatternArgReal[0] = 192;
         PatternArgReal[1] = 0.05;
@@ -410,7 +410,7 @@ void RunOrbCard(Enemy* boss) {
         BossState.SpellCircleX = boss->X;
         BossState.SpellCircleY = boss->Y;
     }
-    if (t == 1660 && boss) ShowCharge(boss, 255, 0, 0, boss->X, boss->Y);
+    if (t == 1660 && boss) ShowChargeEffect(255, 0, 0, boss->X, boss->Y);
     if (t == 1700 && boss) {
         if (Bullet* b = SpawnBossOrb(*boss, 255, 0, 0, 216)) {
             b->RealArg[0] = 15.0;
@@ -431,7 +431,7 @@ void RunOrbCard(Enemy* boss) {
         BossState.SpellCircleX = boss->X;
         BossState.SpellCircleY = boss->Y;
     }
-    if (t == 2960 && boss) ShowCharge(boss, 0, 255, 0, boss->X, boss->Y);
+    if (t == 2960 && boss) ShowChargeEffect(0, 255, 0, boss->X, boss->Y);
     if (t == 3000 && boss) {
         SpawnBossOrb(*boss, 0, 255, 0, 218);
         EndCastingPose(boss);

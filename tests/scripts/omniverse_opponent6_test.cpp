@@ -512,7 +512,6 @@ TEST_F(OmniverseOpponent6, Card163TheBlueOrbShuttlesFromTheBossOnADrawnSide) {
         std::vector<const Effect*> charge = LiveEffects(12);
         ASSERT_EQ(charge.size(), 1u);
         EXPECT_EQ(charge[0]->Value, Blue());
-        EXPECT_EQ(boss.Pose, 3);
         RandomIndex = 0;
         RandomTable[1] = c.entry;
         CallAt(100);
@@ -537,6 +536,54 @@ TEST_F(OmniverseOpponent6, Card163TheBlueOrbShuttlesFromTheBossOnADrawnSide) {
         EXPECT_DOUBLE_EQ(PatternArgReal[2], 0.0085);
         CallAt(110);
         EXPECT_EQ(boss.RealArg[1], 648);
+    }
+}
+
+// Each orb is announced 40 frames ahead by a type-12 effect at the boss in its colour, and
+// nothing else: her pose, its tick and frame stay as they were; the orb's own frame puts her
+// back to pose 0.
+TEST_F(OmniverseOpponent6, Card163EachOrbIsAnnouncedByTheEffectAloneAndItsFrameEndsThePose) {
+    struct Case {
+        int charge;
+        int red, green, blue;
+        int orb;  // the orb's frame
+        int pattern;
+    } cases[] = {
+        {60, 0, 0, 255, 100, 214},
+        {1660, 255, 0, 0, 1700, 216},
+        {2960, 0, 255, 0, 3000, 218},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.charge);
+        Enemy& boss = Begin(2);
+        CallFrames(1, c.charge - 1);
+        boss.X = 150;
+        boss.Y = 120;
+        boss.Pose = 1;
+        boss.PoseTick = 7;
+        boss.PoseFrame = 2;
+        ClearEffects();
+        size_t bullets = Live().size();
+        int draws = RandomIndex;
+        CallAt(c.charge);
+        std::vector<const Effect*> charge = LiveEffects(12);
+        ASSERT_EQ(charge.size(), 1u);
+        EXPECT_EQ(charge[0]->Value, static_cast<int>(ColorFromRgb(c.red, c.green, c.blue)));
+        EXPECT_EQ(charge[0]->X, 150);
+        EXPECT_EQ(charge[0]->Y, 120);
+        int effects = 0;
+        for (const Effect& e : Effects) effects += e.State != 0;
+        EXPECT_EQ(effects, 1) << "no other effect";
+        EXPECT_EQ(Live().size(), bullets) << "no bullet";
+        EXPECT_EQ(RandomIndex, draws) << "no draw";
+        EXPECT_EQ(boss.Pose, 1) << "the pose is left as it was";
+        EXPECT_EQ(boss.PoseTick, 7);
+        EXPECT_EQ(boss.PoseFrame, 2);
+        CallFrames(c.charge + 1, c.orb - 1);
+        EXPECT_EQ(boss.Pose, 1);
+        CallAt(c.orb);
+        EXPECT_EQ(LiveOn(c.pattern).size(), 1u);
+        EXPECT_EQ(boss.Pose, 0) << "the orb's frame sets her pose back";
     }
 }
 

@@ -80,8 +80,10 @@ Bullet* RememberedBullet(int word) {
     return InRange(word, PatternArgCount) ? LiveBullet(PatternArgInt[word]) : nullptr;
 }
 
+int BulletSlotOrNone(const Bullet* b) { return b ? static_cast<int>(b - Bullets) : -1; }
+
 void RememberBullet(int word, const Bullet* b) {
-    if (InRange(word, PatternArgCount)) PatternArgInt[word] = b ? static_cast<int>(b - Bullets) : -1;
+    if (InRange(word, PatternArgCount)) PatternArgInt[word] = BulletSlotOrNone(b);
 }
 
 void RunKillSkip(int argSlot, int first, int last, int jumpTo) {

@@ -56,6 +56,9 @@ Bullet* LiveBullet(int slot);
 // The live bullet whose slot is remembered in PatternArgInt[word]; nullptr when the word is
 // outside the shared words, names no bullet slot (a spawn that failed) or its bullet is gone.
 Bullet* RememberedBullet(int word);
+// The bullet's slot, or -1 (no slot) for a bullet that was not placed: what a script keeps
+// for it, so that a failed spawn never leaves an older slot that names some other bullet.
+int BulletSlotOrNone(const Bullet* b);
 // Remembers the bullet's slot in PatternArgInt[word], or -1 (no slot) for a bullet that was
 // not placed; a word outside the shared words is left alone.
 void RememberBullet(int word, const Bullet* b);

@@ -10,10 +10,11 @@
 //   in card 140 zones 0, 2..4 and 10..14 besides zone 1;
 // - card 134: PatternArgReal[0..3] the wobble phases, [5] the sphere's radius, [6] its
 //   target, [7] 0, [10..12] the turn rates about x, y, z; the slot of sphere point i
-//   (i = 0, 1, 10..99) in IntArg[9] of bullet i, its direction in SphereVectors[i];
-// - card 135: PatternArgInt[0..4] the emitters' slots, [10] the emitter that fires next,
-//   [11] the countdown to it; PatternArgReal[0] the emitters' ring angle, [1] its turn,
-//   [2] their distance, [3] the wobble phase;
+//   (i = 0, 1, 10..99) in IntArg[9] of bullet i (-1 for a point not placed), its direction
+//   in SphereVectors[i];
+// - card 135: PatternArgInt[0..4] the emitters' slots (-1 for one not placed), [10] the
+//   emitter that fires next, [11] the countdown to it; PatternArgReal[0] the emitters' ring
+//   angle, [1] its turn, [2] their distance, [3] the wobble phase;
 // - card 136: PatternArgInt[2] the countdown to the familiar; PatternArgReal[0] its pull
 //   (the familiar keeps [0], [1] and PatternArgInt[0..2] besides);
 // - card 140: PatternArgReal[0] the spiral's start angle;
@@ -100,15 +101,15 @@ constexpr int SphereLongitudes = 10;
 Bullet* SpherePoint(int i) { return LiveBullet(Bullets[i].IntArg[9]); }
 
 void PlaceSpherePoint(int i, int kind, int red, int blue, KitVector v) {
-    int slot = SpawnBullet(kind, 0, red, 0, blue, 2, 255, 1, SoundBullet);
-    Bullet* b = BulletAt(slot);
+    Bullet* b = BulletAt(SpawnBullet(kind, 0, red, 0, blue, 2, 255, 1, SoundBullet));
+    // A point not placed keeps -1, not whatever bullet slot i held before.
+    Bullets[i].IntArg[9] = BulletSlotOrNone(b);
     if (!b) return;
     SphereVectors[i] = v;
     b->X = Zones[0].X;
     b->Y = Zones[0].Y;
     b->Pattern = SphereBodyPattern;
     b->CancelProof = 1;
-    Bullets[i].IntArg[9] = slot;
 }
 
 void BuildSphere() {
@@ -166,8 +167,9 @@ Bullet* Emitter(int k) { return InRange(k, EmitterCount) ? RememberedBullet(k) :
 
 void PlaceEmitters() {
     for (int k = 0; k < EmitterCount; ++k) {
-        int slot = SpawnBullet(2, 1, 255, 0, 0, 2, 255, 1, SoundBullet);
-        Bullet* b = BulletAt(slot);
+        Bullet* b = BulletAt(SpawnBullet(2, 1, 255, 0, 0, 2, 255, 1, SoundBullet));
+        // An emitter not placed is kept as -1, so the countdown never marks another bullet.
+        RememberBullet(k, b);
         if (!b) continue;
         b->RealArg[0] = 2 * k * Pi / 5;
         b->RealArg[2] = PatternArgReal[2];
@@ -177,7 +179,6 @@ void PlaceEmitters() {
         b->CancelProof = 1;
         b->IntArg[0] = 0;
         b->IntArg[1] = 0;
-        PatternArgInt[k] = slot;
     }
     if (Bullet* hub = BulletAt(SpawnBullet(18, 1, 255, 240, 0, 0, 255, 1, SoundBullet))) {
         hub->X = 192;

@@ -350,9 +350,9 @@ TEST_F(ExtraZoneCards, Card134SphereTurnsAtItsEasedRadiusAboutTheZone) {
     }
 }
 
-// A point whose bullet was not placed keeps no slot of its own: with the pool full no point
-// is placed, and a table entry left over names a free slot or one outside the pool; neither is
-// moved nor read out of bounds.
+// Table entries that name no live bullet are skipped: with the pool full no point is placed,
+// and entries naming no slot, a slot outside the pool or a free one are neither moved nor
+// read out of bounds.
 TEST_F(ExtraZoneCards, Card134PointsThatWereNotPlacedAreSkipped) {
     Begin(9, 0);
     Zones[0].State = 1;
@@ -371,6 +371,43 @@ TEST_F(ExtraZoneCards, Card134PointsThatWereNotPlacedAreSkipped) {
     CallAt(221);
     EXPECT_EQ(Bullets[2500].State, 0);
     EXPECT_EQ(Bullets[2500].X, 0);
+}
+
+// A point whose bullet was not placed keeps -1 in its table entry, whatever bullet its entry
+// named before: with only five free slots the first five points (10..14) are placed and the
+// rest are not; an entry left naming a live bullet of something else, and one left naming the
+// slot point 10 takes, move neither.
+TEST_F(ExtraZoneCards, Card134APointNotPlacedLeavesTheBulletItsOldEntryNamedAlone) {
+    Begin(9, 0);
+    Zones[0].State = 1;
+    Zones[0].Pattern = 146;
+    Zones[0].Phase = 1;
+    Zones[0].X = 192;
+    Zones[0].Y = 300;
+    for (int t = 1; t <= 219; ++t) CallAt(t);
+    FillBulletPool();
+    for (int slot = 500; slot < 505; ++slot) Bullets[slot] = Bullet{};
+    Bullet& other = Bullets[2500];
+    other.X = 77;
+    other.Y = 88;
+    other.BlendParam = 99;
+    Bullets[20].IntArg[9] = 2500;
+    Bullets[99].IntArg[9] = 500;
+    SphereVectors[99] = KitVector{0, 1, 0};
+    for (int t = 220; t <= 230; ++t) CallAt(t);
+    for (int i = 10; i < 15; ++i) EXPECT_EQ(Bullets[i].IntArg[9], 490 + i) << i;
+    for (int i : {0, 1, 15, 20, 57, 99}) EXPECT_EQ(Bullets[i].IntArg[9], -1) << i;
+    EXPECT_EQ(other.X, 77);
+    EXPECT_EQ(other.Y, 88);
+    EXPECT_EQ(other.BlendParam, 99);
+    // Point 10's bullet sits where its own direction puts it: X = v.x r + zone X, Y = v.y r +
+    // zone Y, brightness (int)(v.z 86.5 / 1.732) + 168.
+    const KitVector v = SphereVectors[10];
+    const Bullet& p = Bullets[500];
+    EXPECT_DOUBLE_EQ(p.X, v.x * PatternArgReal[5] + 192);
+    EXPECT_DOUBLE_EQ(p.Y, v.y * PatternArgReal[5] + 300);
+    EXPECT_EQ(p.BlendParam, static_cast<int>(v.z * 86.5 / 1.732) + 168);
+    EXPECT_GT(v.z, 0.9) << "near the first pole, turned a little";
 }
 
 // ---- card 135: five emitters -----------------------------------------------------------------
@@ -447,8 +484,8 @@ TEST_F(ExtraZoneCards, Card135PlacesFiveEmittersRoundTheZoneAndFiresThemInTurn) 
     EXPECT_NEAR(PatternArgReal[1], 0.001 + 60 * 0.00023, 1e-12);
 }
 
-// An emitter that was not placed leaves its kept slot as it was: out of the pool or free,
-// the countdown marks nothing.
+// Kept emitter slots that name no live bullet (out of the pool, or free) are skipped: the
+// countdown marks nothing.
 TEST_F(ExtraZoneCards, Card135KeptEmitterSlotsThatAreGoneAreSkipped) {
     Begin(9, 1);
     for (int t = 1; t <= 199; ++t) CallAt(t);
@@ -463,6 +500,44 @@ TEST_F(ExtraZoneCards, Card135KeptEmitterSlotsThatAreGoneAreSkipped) {
     EXPECT_EQ(Bullets[42].IntArg[0], 0);
     EXPECT_EQ(Bullets[42].State, 0);
     EXPECT_EQ(PatternArgInt[10], -1);
+}
+
+// An emitter that was not placed is kept as -1, whatever its place held before: with three
+// free slots in the first block emitters 0..2 are placed and 3 and 4 are not; their places
+// named live bullets of something else, which the countdown never marks, neither one by one
+// nor all at once.
+TEST_F(ExtraZoneCards, Card135AnEmitterNotPlacedLeavesTheBulletItsOldPlaceNamedAlone) {
+    Begin(9, 1);
+    Zones[0].State = 1;
+    Zones[0].Pattern = 149;
+    Zones[0].Phase = 1;
+    Zones[0].X = 192;
+    Zones[0].Y = 224;
+    for (int t = 1; t <= 199; ++t) CallAt(t);
+    FillBulletPool();
+    for (int slot = 700; slot < 703; ++slot) Bullets[slot] = Bullet{};
+    PatternArgInt[3] = 2500;
+    PatternArgInt[4] = 42;
+    for (int slot : {42, 2500}) Bullets[slot].IntArg[0] = Bullets[slot].IntArg[1] = 0;
+    CallAt(200);
+    EXPECT_EQ(SlotsWithPattern(148), (std::vector<int>{700, 701, 702}));
+    EXPECT_EQ(PatternArgInt[0], 700);
+    EXPECT_EQ(PatternArgInt[1], 701);
+    EXPECT_EQ(PatternArgInt[2], 702);
+    EXPECT_EQ(PatternArgInt[3], -1);
+    EXPECT_EQ(PatternArgInt[4], -1);
+    // Emitter 3's turn at F450, emitter 4's at F510, all five at F600.
+    for (int t = 201; t <= 600; ++t) CallAt(t);
+    for (int slot : {42, 2500}) {
+        EXPECT_EQ(Bullets[slot].IntArg[0], 0) << slot;
+        EXPECT_EQ(Bullets[slot].IntArg[1], 0) << slot;
+    }
+    for (int slot : {700, 701, 702}) {
+        EXPECT_EQ(Bullets[slot].IntArg[0], 1) << slot;
+        EXPECT_EQ(Bullets[slot].IntArg[1], 1) << slot;
+    }
+    EXPECT_EQ(PatternArgInt[10], -1);
+    EXPECT_EQ(PatternArgInt[11], 90);
 }
 
 // ---- card 136: the familiar ----------------------------------------------------------------------

@@ -74,7 +74,7 @@ void SpawnDropperPair() {
         double x;
     } pair[2] = {{3, 272 + c}, {4, 112 + c}};
     for (const auto& p : pair) {
-        Enemy* e = SpawnScriptEnemy(p.kind, 300, 119, 2, p.x, -20);
+        Enemy* e = SpawnScriptEnemy(p.kind, 300 * HpMultiplier, 119, 2, p.x, -20);
         if (!e) continue;
         e->RealArg[0] = 40;
         e->RealArg[1] = 0.001 * RandReal(6283);
@@ -94,7 +94,7 @@ void SetGunnerSpeedChange() {
 
 void SpawnRightGunner(int hp, int drops, int interval) {
     SetGunnerSpeedChange();
-    Enemy* e = SpawnScriptEnemy(0, hp, 120, drops, 414, 10);
+    Enemy* e = SpawnScriptEnemy(0, hp * HpMultiplier, 120, drops, 414, 10);
     if (!e) return;
     e->RealArg[0] = 1.9;
     e->RealArg[1] = -2.2;
@@ -104,7 +104,7 @@ void SpawnRightGunner(int hp, int drops, int interval) {
 
 void SpawnLeftGunner(int hp, int drops, int interval) {
     SetGunnerSpeedChange();
-    Enemy* e = SpawnScriptEnemy(1, hp, 121, drops, -30, 10);
+    Enemy* e = SpawnScriptEnemy(1, hp * HpMultiplier, 121, drops, -30, 10);
     if (!e) return;
     e->RealArg[0] = 1.9;
     e->RealArg[1] = -2.2;
@@ -134,7 +134,7 @@ constexpr ArcGroup ArcGroups[4] = {
 constexpr double ArcStep = -0.015;
 
 void SpawnArcFlyer(const ArcGroup& g, int kind, double r) {
-    Enemy* e = SpawnScriptEnemy(kind, 150, 122, 2, g.cx + r * std::cos(g.a0), g.cy + r * std::sin(g.a0));
+    Enemy* e = SpawnScriptEnemy(kind, 150 * HpMultiplier, 122, 2, g.cx + r * std::cos(g.a0), g.cy + r * std::sin(g.a0));
     if (!e) return;
     e->RealArg[0] = g.a0;
     e->RealArg[1] = ArcStep;
@@ -159,14 +159,14 @@ bool RunArcGroups(int t) {
 // ---- frame 7050 and frames 7200..7800: the turret and the crossing stream ----
 
 void SpawnTurret() {
-    Enemy* e = SpawnScriptEnemy(5, 5000, 123, 1, 224, -40);
+    Enemy* e = SpawnScriptEnemy(5, 5000 * HpMultiplier, 123, 1, 224, -40);
     if (!e) return;
     e->RealArg[0] = 0;
     e->RealArg[1] = 0;
 }
 
 void SpawnCrossingShooter(int kind, double x, double speed, double change) {
-    Enemy* e = SpawnScriptEnemy(kind, 100, 124, 1, x, 0);
+    Enemy* e = SpawnScriptEnemy(kind, 100 * HpMultiplier, 124, 1, x, 0);
     if (!e) return;
     e->RealArg[0] = speed;
     e->RealArg[1] = change;

@@ -22,7 +22,7 @@ constexpr int FlyerPhase = 0;      // PatternArgReal word
 constexpr int RememberedLarge = 0;  // PatternArgInt word of the kill-skips
 
 void SpawnStarThrower() {
-    Enemy* e = SpawnScriptEnemy(5, 3000, 125, 8, -30, 100);
+    Enemy* e = SpawnScriptEnemy(5, 3000 * HpMultiplier, 125, 8, -30, 100);
     if (e) {
         e->IntArg[0] = 0;
         e->RealArg[0] = 1.0;
@@ -32,7 +32,7 @@ void SpawnStarThrower() {
 
 void SpawnLowFlyer() {
     double w = PatternArgReal[FlyerPhase];
-    Enemy* e = SpawnScriptEnemy(0, 10, 126, 1, 434 + 30 * std::cos(w), 432);
+    Enemy* e = SpawnScriptEnemy(0, 10 * HpMultiplier, 126, 1, 434 + 30 * std::cos(w), 432);
     if (e) e->IntArg[0] = static_cast<int>(127 + 127 * std::sin(w));
     PatternArgReal[FlyerPhase] += 0.5;
 }
@@ -50,7 +50,7 @@ constexpr EdgeRunner EdgeRunners[] = {
 void SpawnEdgeRunners(int t) {
     for (const EdgeRunner& r : EdgeRunners) {
         if (r.frame != t) continue;
-        Enemy* e = SpawnScriptEnemy(5, 4000, 128, 1, 414, 10);
+        Enemy* e = SpawnScriptEnemy(5, 4000 * HpMultiplier, 128, 1, 414, 10);
         if (!e) continue;
         e->IntArg[3] = 0;
         e->IntArg[0] = r.red;
@@ -63,7 +63,7 @@ void SpawnEdgeRunners(int t) {
 // The place (and the sideways speed) is drawn only for an enemy that was made.
 
 void SpawnLeftStreamer() {
-    Enemy* e = SpawnScriptEnemy(0, 80, 129, 1, 0, 0);
+    Enemy* e = SpawnScriptEnemy(0, 80 * HpMultiplier, 129, 1, 0, 0);
     if (!e) return;
     e->X = -30 + 0.1 * RandReal(100);
     e->Y = -20 + 0.1 * RandReal(300);
@@ -71,7 +71,7 @@ void SpawnLeftStreamer() {
 }
 
 void SpawnRightStreamer() {
-    Enemy* e = SpawnScriptEnemy(1, 80, 130, 1, 0, 0);
+    Enemy* e = SpawnScriptEnemy(1, 80 * HpMultiplier, 130, 1, 0, 0);
     if (!e) return;
     e->X = 414 - 0.1 * RandReal(100);
     e->Y = 70 + 0.1 * RandReal(300);
@@ -79,7 +79,7 @@ void SpawnRightStreamer() {
 }
 
 void SpawnCentreFaller(int t) {
-    Enemy* e = SpawnScriptEnemy(t % 16 == 0 ? 0 : 1, 100, 131, 1, 0, -20);
+    Enemy* e = SpawnScriptEnemy(t % 16 == 0 ? 0 : 1, 100 * HpMultiplier, 131, 1, 0, -20);
     if (!e) return;
     e->X = 167 + 0.1 * RandReal(500);
     e->RealArg[0] = 0.3 + 0.01 * RandReal(30);
@@ -87,7 +87,7 @@ void SpawnCentreFaller(int t) {
 }
 
 void SpawnDiver(double speed, double change) {
-    Enemy* e = SpawnScriptEnemy(1, 100, 132, 2, 192, -20);
+    Enemy* e = SpawnScriptEnemy(1, 100 * HpMultiplier, 132, 2, 192, -20);
     if (!e) return;
     e->RealArg[0] = speed;
     e->RealArg[1] = change;
@@ -96,7 +96,7 @@ void SpawnDiver(double speed, double change) {
 // ---- frames 4000 and 5000: the gate enemies, each remembered for its kill-skip ----
 
 void SpawnGateEnemy(int hp, int pattern) {
-    Enemy* e = SpawnScriptEnemy(5, hp, pattern, 1, 192, -30);
+    Enemy* e = SpawnScriptEnemy(5, hp * HpMultiplier, pattern, 1, 192, -30);
     if (!e) return;
     e->RealArg[0] = 5.0;
     PatternArgInt[RememberedLarge] = static_cast<int>(e - Enemies);
@@ -110,7 +110,7 @@ void Stage6RoadB() {
         SpawnStarThrower();
     } else if (InFrames(660, 1200)) {
         if (FramesAt(660, 1200, 20, 0)) SpawnLowFlyer();
-        if (t == 790) SpawnScriptEnemy(4, 2300, 127, 2, -30, 20);
+        if (t == 790) SpawnScriptEnemy(4, 2300 * HpMultiplier, 127, 2, -30, 20);
     } else if (InFrames(1400, 1760)) {
         SpawnEdgeRunners(t);
     } else if (InFrames(1900, 2300)) {

@@ -285,3 +285,33 @@ TEST_F(Stage6RoadATest, AFullPoolSkipsTheEnemyAndItsDrawsButThePhaseGoesOn) {
     EXPECT_EQ(RandomIndex, 0);
     EXPECT_DOUBLE_EQ(PatternArgReal[0], HalfPi + 0.98);
 }
+
+// Every enemy of the road takes its hit points times HpMultiplier, but for the three
+// guardians, whose 8500 stand as written: one row per spawn, at multiplier 3.
+TEST_F(Stage6RoadATest, HitPointsAreMultipliedButTheGuardians) {
+    struct Row {
+        int t, count, hp;
+        bool multiplied;
+    } rows[] = {
+        {30, 3, 8500, false},  // the guardians
+        {2320, 2, 300, true},  // a dropper pair
+        {3300, 1, 2400, true},  {3660, 1, 2400, true},  // the gunners
+        {4140, 1, 400, true},   {4200, 1, 400, true},   // their smaller kin
+        {5000, 1, 150, true},   {5525, 1, 150, true},   // the arc groups, outer and inner
+        {6000, 1, 150, true},   {6525, 1, 150, true},
+        {7050, 1, 5000, true},  // the turret
+        {7200, 1, 100, true},   {7220, 1, 100, true},  // the crossing stream
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "frame " << r.t);
+        SetUp();
+        HpMultiplier = 3;
+        std::vector<Enemy*> made = CallAt(r.t);
+        ASSERT_EQ(made.size(), static_cast<size_t>(r.count));
+        int hp = r.multiplied ? r.hp * 3 : r.hp;
+        for (const Enemy* e : made) {
+            EXPECT_EQ(e->Hp, hp);
+            EXPECT_EQ(e->HpMax, hp);
+        }
+    }
+}

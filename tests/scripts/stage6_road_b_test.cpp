@@ -206,3 +206,31 @@ TEST_F(Stage6RoadBTest, AGateEnemyThatWasNeverMadeSkipsAtOnce) {
     CallAt(4001);
     EXPECT_EQ(StageFrame, 4999);
 }
+
+// Every enemy of the road takes its hit points times HpMultiplier: one row per spawn, at
+// multiplier 3.
+TEST_F(Stage6RoadBTest, HitPointsAreMultiplied) {
+    struct Row {
+        int t, hp;
+    } rows[] = {
+        {100, 3000},                // the star thrower
+        {660, 10},                  // a low flyer
+        {790, 2300},                // the lurking gunner
+        {1400, 4000}, {1760, 4000},  // edge runners
+        {1904, 80},                 // a mover from the left
+        {2400, 80},                 // one from the right
+        {2904, 100}, {2912, 100},   // centre fallers, both kinds
+        {3510, 100}, {3528, 100},   // divers from both sides
+        {4000, 5000},               // the first gate enemy
+        {5000, 10000},              // the second
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "frame " << r.t);
+        SetUp();
+        HpMultiplier = 3;
+        std::vector<Enemy*> made = CallAt(r.t);
+        ASSERT_EQ(made.size(), 1u);
+        EXPECT_EQ(made[0]->Hp, r.hp * 3);
+        EXPECT_EQ(made[0]->HpMax, r.hp * 3);
+    }
+}

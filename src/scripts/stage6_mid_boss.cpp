@@ -64,7 +64,8 @@ void Wander(Enemy* boss) {
     double x = Player.X;
     if (x < 130) x = 130;
     if (x > 254) x = 254;
-    boss->RealArg[0] = x + RandReal(60) - 30;
+    // The offset is worked out whole and then added, so the point is the same to the last bit.
+    boss->RealArg[0] = x + (RandReal(60) - 30);
 }
 
 // Phase 0: in from above the field.

@@ -122,6 +122,9 @@ TEST_F(Stage6MidBossTest, TheFirstCardItsBlueOrbAndTheSinkingWaterLine) {
     EXPECT_NEAR(PatternArgReal[0], 328 - 0.06 * 299, 1e-9);
 }
 
+// The new x is the player's, held to 130..254, plus the offset (draw - 30) taken whole: with
+// the x draw reading entry 12, adding the draw first and then taking 30 would end one bit
+// away at each of these bases.
 TEST_F(Stage6MidBossTest, TheWanderPicksAPointOverThePlayersSide) {
     struct Case {
         int phase, t;
@@ -133,9 +136,11 @@ TEST_F(Stage6MidBossTest, TheWanderPicksAPointOverThePlayersSide) {
         Enemy& boss = EnterBoss();
         Player.X = c.playerX;
         RandomIndex = 0;
+        RandomTable[2] = 12;
         CallAt(c.phase, c.t);
         EXPECT_DOUBLE_EQ(boss.RealArg[1], 70 + 0.1 * TaggedReal(1, 500));
-        EXPECT_DOUBLE_EQ(boss.RealArg[0], c.baseX + TaggedReal(2, 60) - 30);
+        double offset = 12 / 10000.0 * 61 - 30;  // RandReal(60) - 30 on entry 12
+        EXPECT_EQ(boss.RealArg[0], c.baseX + offset);
         EXPECT_EQ(RandomIndex, 2);
     }
     SetUp();

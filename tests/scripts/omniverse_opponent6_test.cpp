@@ -295,6 +295,84 @@ TEST_F(OmniverseOpponent6, Card161CirclesAboutThePlayerGrowToTheirReachAndTheBos
     EXPECT_EQ(boss.RealArg[1], 224);
 }
 
+// The first half's schedule, row by row: each listed frame switches its line on at its
+// start with its velocity, and the line has drifted once by the end of that frame's call; no
+// line comes on at any other frame. Horizontal lines span x 0..384, vertical ones y 0..448.
+TEST_F(OmniverseOpponent6, Card161FirstHalfSwitchesEachLineOnAtItsScheduledFrame) {
+    enum { H, V, C };
+    struct Row {
+        int frame, line, type;
+        double x, y, size;  // the left or top end, or the circle's centre; length or radius
+        double vx, vy;
+    };
+    const Row schedule[] = {
+        {160, 1, H, 0, 0, 384, 0, 1.3},     {260, 2, V, 0, 0, 448, 1.2, 0},
+        {360, 3, H, 0, 0, 384, 0, 1.0},     {460, 4, V, 384, 0, 448, -0.8, 0},
+        {560, 5, H, 0, 448, 384, 0, -0.43}, {660, 6, V, 384, 0, 448, -0.33, 0},
+        {750, 7, H, 0, 0, 384, 0, 1.3},     {840, 8, V, 0, 0, 448, 1.1, 0},
+        {930, 9, H, 0, 0, 384, 0, 1.6},     {1020, 10, H, 0, 0, 384, 0, 1.0},
+        {1150, 11, V, 384, 0, 448, -0.48, 0}, {1170, 12, V, 0, 0, 448, 1.2, 0},
+        {1600, 13, C, 302, -96, 96, 0, 0.87}, {1600, 14, C, 62, 578, 130, 0, -0.95},
+        {1630, 15, V, 0, 0, 448, 1.85, 0},  {1700, 1, H, 0, 0, 384, 0, 2.0},
+        {1770, 2, V, 0, 0, 448, 2.1, 0},    {1850, 3, H, 0, 0, 384, 0, 1.4},
+    };
+    Begin(0);
+    bool on[16] = {};
+    size_t next = 0;
+    for (int t = 1; t <= 2399; ++t) {
+        for (Bullet& b : Bullets) b.State = 0;  // the crossings' bullets are not looked at here
+        fakekit::ClearDraws();
+        CallAt(t);
+        std::vector<const Row*> due;
+        for (; next < std::size(schedule) && schedule[next].frame == t; ++next) {
+            due.push_back(&schedule[next]);
+            on[schedule[next].line] = true;
+        }
+        int count = 0;
+        for (int k = 1; k <= 15; ++k) {
+            ASSERT_EQ(Enemies[k].IntArg[0], on[k] ? 1 : 0) << "line " << k << " at frame " << t;
+            count += on[k];
+        }
+        std::vector<fakekit::Draw> straight = fakekit::DrawsOf("DrawLineShape");
+        std::vector<fakekit::Draw> circles = fakekit::DrawsOf("DrawCircleShape");
+        ASSERT_EQ(straight.size() + circles.size(), static_cast<size_t>(count)) << "frame " << t;
+        for (const Row* r : due) {
+            SCOPED_TRACE(testing::Message() << "frame " << t << ", line " << r->line);
+            const Enemy& l = Enemies[r->line];
+            EXPECT_EQ(l.State, 0) << "a free record";
+            EXPECT_EQ(l.IntArg[1], r->type);
+            double x = r->x + r->vx, y = r->y + r->vy;  // drifted once
+            EXPECT_NEAR(l.RealArg[0], x, 1e-12);
+            EXPECT_NEAR(l.RealArg[1], y, 1e-12);
+            EXPECT_EQ(l.RealArg[2], r->size);
+            EXPECT_EQ(l.RealArg[3], r->vx);
+            EXPECT_EQ(l.RealArg[4], r->vy);
+            // Drawn in white on screen pixels: truncated, then moved by the field's offset.
+            int sx = static_cast<int>(x) + 32, sy = static_cast<int>(y) + 16;
+            fakekit::Draw expected;
+            if (r->type == C) {
+                expected.args = {static_cast<double>(sx), static_cast<double>(sy), r->size};
+            } else if (r->type == H) {
+                expected.args = {static_cast<double>(sx), static_cast<double>(sy),
+                                 static_cast<double>(static_cast<int>(x + r->size) + 32),
+                                 static_cast<double>(sy), 1};
+            } else {
+                expected.args = {static_cast<double>(sx), static_cast<double>(sy),
+                                 static_cast<double>(sx),
+                                 static_cast<double>(static_cast<int>(y + r->size) + 16), 1};
+            }
+            const std::vector<fakekit::Draw>& drawn = r->type == C ? circles : straight;
+            bool found = false;
+            for (const fakekit::Draw& d : drawn) {
+                if (d.args == expected.args && static_cast<int>(d.colour) == White() && d.fill == 0) found = true;
+            }
+            EXPECT_TRUE(found) << "the line drawn where it lies";
+        }
+    }
+    EXPECT_EQ(next, std::size(schedule));
+    EXPECT_EQ(RandomIndex, 0) << "the first half draws nothing";
+}
+
 // ---- card 162 ----
 
 TEST_F(OmniverseOpponent6, Card162EachSummonMakesTwoBouncingFamiliarsFromTheEffectsTemplate) {

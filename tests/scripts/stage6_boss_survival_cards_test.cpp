@@ -413,6 +413,124 @@ TEST_F(ExtraSurvivalCards, Card145SinglePassesCountTheirRulesOnFrom6To9) {
     EXPECT_EQ(Bullets[2002].RealArg[0], 40);
 }
 
+// The single passes after the six timed ones, row by row: each listed frame restarts its
+// generator from its point in its mode with the rule count c (6 at first, one more after
+// each pass that ends a round), takes its draws in the order given, and leaves every field
+// it does not list as it was; no generator changes at any other frame of 3201..4400.
+TEST_F(ExtraSurvivalCards, Card145SinglePassesFollowTheirTimetable) {
+    enum Extra { Plain, DrawnPhase, DrawnOrderAndOffset, Offset40 };
+    struct Pass {
+        int frame, slot;
+        double x, y;
+        int mode;
+        int direction;  // mode 3: IntArg[2]
+        int ruleSign;   // IntArg[3] (mode 3) or IntArg[6] (mode 4) = ruleSign x c
+        Extra extra;
+        bool countsOn;  // then PatternArgInt[1] += 1
+    };
+    const Pass passes[] = {
+        {3300, 2000, -16, 100, 3, -1, 1, Plain, false},
+        {3500, 2001, 400, 348, 3, 1, -1, Plain, false},
+        {3600, 2005, 400, 224, 4, 0, -1, Plain, true},
+        {3700, 2002, -16, 100, 3, -1, 1, DrawnPhase, false},
+        {3800, 2003, -16, 224, 4, 0, 1, Plain, false},
+        {3900, 2000, 400, 348, 3, 1, -1, DrawnPhase, false},
+        {4000, 2004, 400, 224, 4, 0, -1, Plain, true},
+        {4100, 2001, -16, 100, 3, -1, 1, DrawnOrderAndOffset, false},
+        {4200, 2005, -16, 224, 4, 0, 1, Plain, false},
+        {4300, 2002, 400, 348, 3, 1, -1, Offset40, false},
+        {4400, 2003, 400, 224, 4, 0, -1, Plain, true},
+    };
+    Begin(2);
+    CallFrom(350, 3200);
+    ASSERT_EQ(PatternArgInt[1], 6) << "after the six timed passes";
+    // Marks in the fields a pass may leave alone, and a table whose draws differ.
+    for (int k = 0; k < 6; ++k) {
+        Bullet& g = Bullets[2000 + k];
+        g.IntArg[2] = 33;
+        g.IntArg[3] = 44;
+        g.IntArg[6] = 55;
+        g.IntArg[7] = 66;
+        g.IntArg[8] = 99;
+        g.RealArg[0] = 7.5;
+        g.RealArg[1] = 8.5;
+        g.Age = 77;
+    }
+    for (int i = 0; i < RandomTableSize; ++i) RandomTable[i] = (i * 3571 + 917) % 10000;
+    int cursor = RandomIndex;
+    auto nextEntry = [&cursor] {
+        cursor = (cursor + 1) % RandomTableSize;
+        return RandomTable[cursor];
+    };
+    auto drawInt = [&](int n) { return static_cast<int>(nextEntry() / 10000.0 * (n + 1)); };
+    auto drawReal = [&](double n) { return nextEntry() / 10000.0 * (n + 1); };
+    int c = 6;
+    int played = 0;
+    for (int f = 3201; f <= 4400; ++f) {
+        Bullet want[6];
+        for (int k = 0; k < 6; ++k) want[k] = Bullets[2000 + k];
+        double pointX = PatternArgReal[2], pointY = PatternArgReal[3];
+        int length = PatternArgInt[2];
+        CallAt(f);
+        const Pass* pass = nullptr;
+        for (const Pass& p : passes) {
+            if (p.frame == f) pass = &p;
+        }
+        SCOPED_TRACE(testing::Message() << "F" << f << (pass ? " (a pass)" : ""));
+        if (pass) {
+            ++played;
+            Bullet& g = want[pass->slot - 2000];
+            g.IntArg[0] = pass->mode;
+            g.IntArg[5] = 83;
+            g.IntArg[8] = 0;
+            g.IntArg[9] = static_cast<int>(pass->y);
+            g.X = pass->x;
+            g.Y = pass->y;
+            g.Age = 0;
+            if (pass->mode == 3) {
+                g.IntArg[2] = pass->direction;
+                g.IntArg[3] = pass->ruleSign * c;
+            } else {
+                g.IntArg[6] = pass->ruleSign * c;
+                g.IntArg[7] = drawInt(7);
+            }
+            if (pass->extra == DrawnPhase) g.RealArg[1] = drawReal(6283) * 0.001;
+            if (pass->extra == DrawnOrderAndOffset) {
+                g.IntArg[6] = drawInt(1);
+                g.RealArg[0] = drawInt(6) * 5 - 15;
+                g.RealArg[1] = 0;
+            }
+            if (pass->extra == Offset40) g.RealArg[0] = 40;
+            if (pass->countsOn) ++c;
+            pointX = pass->x;
+            pointY = pass->y;
+            length = 83;
+        }
+        ASSERT_EQ(PatternArgInt[1], c);
+        ASSERT_EQ(PatternArgInt[2], length);
+        ASSERT_EQ(PatternArgReal[2], pointX) << "the point written";
+        ASSERT_EQ(PatternArgReal[3], pointY);
+        ASSERT_EQ(RandomIndex, cursor) << "the draws taken";
+        for (int k = 0; k < 6; ++k) {
+            const Bullet& got = Bullets[2000 + k];
+            const Bullet& w = want[k];
+            SCOPED_TRACE(testing::Message() << "generator " << 2000 + k);
+            EXPECT_EQ(got.State, 1);
+            EXPECT_EQ(got.Pattern, 171);
+            EXPECT_EQ(got.Age, w.Age);
+            EXPECT_EQ(got.X, w.X);
+            EXPECT_EQ(got.Y, w.Y);
+            for (int i = 0; i < 10; ++i) {
+                EXPECT_EQ(got.IntArg[i], w.IntArg[i]) << "IntArg " << i;
+                EXPECT_DOUBLE_EQ(got.RealArg[i], w.RealArg[i]) << "RealArg " << i;
+            }
+        }
+        if (HasFailure()) return;
+    }
+    EXPECT_EQ(played, 11);
+    EXPECT_EQ(c, 9);
+}
+
 TEST_F(ExtraSurvivalCards, Card145EndsWithTwoSwingingStreamsAndTheRowBetweenThem) {
     Begin(2);
     int draw = RandomIndex + 1;

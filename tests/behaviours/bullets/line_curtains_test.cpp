@@ -312,3 +312,169 @@ TEST(BulletPattern171, AnIdleControllerDoesNothing) {
         EXPECT_TRUE(UsedBulletSlots() == std::vector<int>{2000});
     }
 }
+
+namespace {
+
+// A slot's earlier occupant, so that a chain member shows which fields it was written and
+// which it kept.
+void PlaceOldOccupant(int slot) {
+    Bullet& b = PlaceBullet(slot, 25, 7, 7, 3.25, 9.5);
+    b.Age = 50;
+    b.AnimFrame = 3;
+    b.GrazeCooldown = 4;
+    b.Kind = 5;
+    b.BlendMode = 2;
+    b.BlendParam = 90;
+    b.Scale = 2;
+    b.IntArg[1] = 7;
+    b.IntArg[6] = 66;
+}
+
+// The fields every chain member of the controller is written with.
+void ExpectWrittenMember(const Bullet& b, int kind, int blendMode) {
+    EXPECT_EQ(b.State, 1);
+    EXPECT_EQ(b.AnimFrame, 0);
+    EXPECT_EQ(b.GrazeCooldown, 0);
+    EXPECT_EQ(b.Kind, kind);
+    EXPECT_EQ(b.BlendMode, blendMode);
+    EXPECT_EQ(b.BlendParam, 255);
+    EXPECT_EQ(b.CancelProof, 1);
+    EXPECT_EQ(b.Scale, 1.0);
+    EXPECT_EQ(b.Red, 0);
+    EXPECT_EQ(b.Green, 255);
+    EXPECT_EQ(b.Blue, 255);
+    EXPECT_EQ(b.IntArg[6], 66) << "a field the chain does not write";
+}
+
+}  // namespace
+
+// Mode 3 along the line y 100 by every offset rule: 6, 7 and 8 step right from the left edge
+// and lay the chain up the slots, -6, -7 and -8 step left from the right edge and lay it down
+// them; any other rule steps down 4.8 instead, keeps the offset, and lays up the slots when
+// it is above 0. The phases of 7 and -7 are read while the chain is laid.
+TEST(BulletPattern171, TheOffsetRulesOfTheHorizontalChain) {
+    struct Rule {
+        int rule;
+        double dx, dy;  // the controller's step per member
+        int draws;      // random draws per member
+        // The offset laid at Age a; `draw` is the number of the member's draw, `p3`, `p4`
+        // the phases then in PatternArgInt[3], [4].
+        double (*offset)(int a, int draw, int p3, int p4);
+    };
+    const Rule rules[] = {
+        {6, 5, 0, 0, [](int, int, int, int) { return 0.0; }},
+        {7, 5, 0, 0, [](int a, int, int p3, int) { return std::sin(a * 0.18 - p3) * 95; }},
+        {8, 5, 0, 1, [](int, int d, int, int) { return TaggedReal(d, 1000) * 0.1 - 50; }},
+        {-6, -5, 0, 0, [](int a, int, int, int) { return (a % 11 - 5) * 3.0; }},
+        {-7, -5, 0, 0, [](int a, int, int, int p4) { return std::sin(a * 0.242 + p4) * 70; }},
+        {-8, -5, 0, 1, [](int, int d, int, int) { return TaggedReal(d, 1200) * 0.1 - 60; }},
+        {0, 0, 4.8, 0, [](int, int, int, int) { return 7.5; }},
+        {9, 0, 4.8, 0, [](int, int, int, int) { return 7.5; }},
+        {-9, 0, 4.8, 0, [](int, int, int, int) { return 7.5; }},
+        {5, 0, 4.8, 0, [](int, int, int, int) { return 7.5; }},
+    };
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(testing::Message() << "rule " << r.rule);
+        StartAtRank(4, 192, 400);
+        bool fromLeft = r.rule > 0;
+        double x0 = fromLeft ? -16 : 400;
+        Bullet& c = Controller(3, 100, 83, x0, 100);
+        c.IntArg[2] = fromLeft ? -1 : 1;
+        c.IntArg[3] = r.rule;
+        c.IntArg[9] = 100;
+        c.RealArg[0] = 7.5;  // what the fallback keeps
+        for (int s = 100; s <= 183; ++s) PlaceOldOccupant(s);
+        PatternArgInt[3] = 2;
+        PatternArgInt[4] = 5;
+        fakekit::ClearDraws();
+        RunController(82);  // Ages 0..81
+        PatternArgInt[3] = 4;
+        PatternArgInt[4] = 1;
+        RunController(42);  // Ages 82..123
+        for (int k = 0; k <= 83; ++k) {
+            int a = 40 + k;
+            int slot = fromLeft ? 100 + k : 183 - k;
+            const Bullet& b = Bullets[slot];
+            SCOPED_TRACE(testing::Message() << "member " << k << " in slot " << slot);
+            double offset = r.offset(a, r.draws * (k + 1), a < 82 ? 2 : 4, a < 82 ? 5 : 1);
+            ExpectWrittenMember(b, 21, 0);
+            EXPECT_EQ(b.Age, 0);
+            EXPECT_EQ(b.NoCollision, 1);
+            EXPECT_EQ(b.Pattern, 174);
+            EXPECT_EQ(b.IntArg[0], fromLeft ? -1 : 1);
+            EXPECT_EQ(b.IntArg[1], 0);
+            EXPECT_NEAR(b.RealArg[0], offset, 1e-9);
+            EXPECT_NEAR(b.X, x0 + r.dx * (k + 1), 1e-9);
+            EXPECT_NEAR(b.Y, 100 + r.dy * (k + 1) + offset, 1e-9);
+            EXPECT_EQ(b.Vy, 0);
+            EXPECT_EQ(b.Vx, 3.25) << "Vx is the vertical chain's, not this one's";
+        }
+        EXPECT_EQ(RandomIndex, 84 * r.draws);
+        EXPECT_EQ(c.IntArg[0], 0) << "the pass ends with its last member";
+        // The guide line grows from the edge the rule names, 12 a frame, to the far edge.
+        std::vector<fakekit::Draw> lines = fakekit::DrawsOf("DrawLineShape");
+        ASSERT_EQ(lines.size(), 124u);
+        double edge = fromLeft ? 32 : 416, way = fromLeft ? 1 : -1;
+        EXPECT_EQ(lines[0].args, (std::vector<double>{edge, 116, edge, 116, 1}));
+        EXPECT_EQ(lines[1].args, (std::vector<double>{edge, 116, edge + way * 12, 116, 1}));
+        EXPECT_EQ(lines[123].args, (std::vector<double>{edge, 116, edge + way * 384, 116, 1}));
+        EXPECT_EQ(lines[0].colour, 0x00FFFFu);
+    }
+}
+
+// Mode 4 with IntArg[6] 0 or below lays its leaders from the chain's last slot down to its
+// first, each paired by slot with the members of the two waiting chains at the same place.
+TEST(BulletPattern171, HorizontalLeadersInDescendingOrderRunDownTheSlots) {
+    for (int order : {0, -3}) {
+        SCOPED_TRACE(order);
+        StartAtRank(4, 192, 400);
+        for (int k = 0; k <= 83; ++k) {
+            Bullet& p1 = PlaceBullet(200 + k, 174, 10 + 4 * k, 0);
+            p1.NoCollision = 1;
+            p1.RealArg[0] = 0.5 * k;
+            Bullet& p2 = PlaceBullet(400 + k, 174, 0, 0);
+            p2.NoCollision = 1;
+            p2.RealArg[0] = 1000 + k;
+            PlaceOldOccupant(600 + k);
+            Bullets[600 + k].NoCollision = 1;
+        }
+        Bullet& c = Controller(4, 600, 83, 400, 224);
+        c.IntArg[3] = 200;
+        c.IntArg[4] = 400;
+        c.IntArg[6] = order;
+        c.IntArg[7] = 5;  // left by the controller's previous pass
+        c.IntArg[9] = 224;
+        fakekit::ClearDraws();
+        RunController(41);  // Ages 0..40
+        EXPECT_EQ(Bullets[683].Pattern, 175) << "the first leader takes the last slot";
+        EXPECT_EQ(Bullets[682].Pattern, 25);
+        EXPECT_EQ(Bullets[283].NoCollision, 0);
+        EXPECT_EQ(Bullets[282].NoCollision, 1);
+        RunController(83);  // Ages 41..123
+        for (int k = 0; k <= 83; ++k) {
+            int slot = 683 - k, p1 = 283 - k, p2 = 483 - k;
+            const Bullet& l = Bullets[slot];
+            SCOPED_TRACE(testing::Message() << "leader " << k << " in slot " << slot);
+            ExpectWrittenMember(l, 9, 2);
+            EXPECT_EQ(l.Age, 40 + k - 140) << "all reach Age 0 when the controller is 140";
+            EXPECT_EQ(l.Pattern, 175);
+            EXPECT_EQ(l.IntArg[0], (5 + k) % 8 <= 3 ? 1 : -1);
+            EXPECT_EQ(l.IntArg[1], p1);
+            EXPECT_EQ(l.IntArg[2], p2);
+            EXPECT_EQ(l.X, 10 + 4 * (83 - k)) << "its first partner's x";
+            EXPECT_EQ(l.Y, 0.5 * (83 - k) + 1000 + (83 - k) + 224);
+            EXPECT_EQ(l.Vy, 0);
+            EXPECT_EQ(l.NoCollision, 1) << "a leader's NoCollision is not written";
+            EXPECT_EQ(Bullets[p1].NoCollision, 0) << "the partner it moves turns harmful";
+            EXPECT_EQ(Bullets[p2].NoCollision, 1);
+        }
+        EXPECT_EQ(c.IntArg[7], 5 + 84);
+        EXPECT_EQ(c.IntArg[0], 0);
+        // Its first partner slot lies above 0, so its guide line starts at the left edge.
+        std::vector<fakekit::Draw> lines = fakekit::DrawsOf("DrawLineShape");
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1].args, (std::vector<double>{32, 240, 44, 240, 1}));
+        EXPECT_EQ(Effects[0].X, 400) << "the start effect at the controller";
+        EXPECT_EQ(Effects[0].Y, 224);
+    }
+}

@@ -279,16 +279,15 @@ void RunSparkCard(Enemy* boss) {
 }
 
 // Phase 5: sprinkling turrets in a 300-frame cycle.
+// Its heading, side and size are drawn only once it has a slot, as every other emitter's.
 void SprinklingTurret(Enemy* boss, int red, int blue, int flag, double x, double y, double speed) {
-    double heading = 0.001 * RandReal(6283);
-    double turn = RandInt(1) != 0 ? 0.111 + 0.0005 * RandReal(100) : -0.111 - 0.0005 * RandReal(100);
     Bullet* b = Emitter(boss, red, 0, blue, 95);
     if (!b) return;
     b->IntArg[0] = flag;
     b->RealArg[0] = x;
     b->RealArg[1] = y;
-    b->RealArg[2] = heading;
-    b->RealArg[3] = turn;
+    b->RealArg[2] = 0.001 * RandReal(6283);
+    b->RealArg[3] = RandInt(1) != 0 ? 0.111 + 0.0005 * RandReal(100) : -0.111 - 0.0005 * RandReal(100);
     b->RealArg[4] = speed;
 }
 

@@ -4,9 +4,9 @@
 // shrinks unless gauge items feed it, her exit, the stage clear, the fade and the ending.
 //
 // Shared slots in the character card: PatternArgInt[3..14] the ring's bullets (character 0),
-// PatternArgInt[0..7] the cube's corners (character 1); in the last card PatternArgInt[0] its
-// stage, [1] the pause between stages, [2..5] and PatternArgReal[0] the death fans of its
-// small enemies.
+// PatternArgInt[0..7] the cube's corners (character 1), -1 for one that was not made; in the
+// last card PatternArgInt[0] its stage, [1] the pause between stages, [2..5] and
+// PatternArgReal[0] the death fans of its small enemies.
 #include <cmath>
 #include <cstring>
 
@@ -39,15 +39,16 @@ void StartRing() {
     PatternArgReal[4] = SelectByRankReal(2.1, 2.1, 2.1, 2.2, 0, 0);
     for (int k = 0; k < 12; ++k) {
         double a = k * 0.5235987755983;
-        int slot = SpawnBullet(1, 0, 255, 0, 0, 2, 255, 1, 41);
-        Bullet* b = BulletAt(slot);
+        // A bullet not made is remembered as -1, so that the turning skips it rather than
+        // moving whatever bullet the word's older number names.
+        Bullet* b = BulletAt(SpawnBullet(1, 0, 255, 0, 0, 2, 255, 1, 41));
+        RememberBullet(3 + k, b);
         if (b) {
             b->Pattern = 102;
             b->CancelProof = 1;
             b->IntArg[0] = SelectByRank(64, 50, 44, 38, 0, 0);
             b->RealArg[0] = SelectByRankReal(2.2, 2.3, 2.4, 2.5, 0, 0);
             b->RealArg[1] = a;
-            PatternArgInt[3 + k] = slot;
         }
         SceneVectors[k] = KitVector{static_cast<float>(std::cos(a)), static_cast<float>(std::sin(a)),
                                     0};
@@ -59,7 +60,7 @@ void TurnRing(const Enemy* boss) {
     double r = PatternArgReal[3];
     for (int k = 0; k < 12; ++k) {
         SceneVectors[k] = RotateVectorZ(RotateVectorY(SceneVectors[k], 0.008f), 0.013f);
-        Bullet* b = BulletAt(PatternArgInt[3 + k]);
+        Bullet* b = RememberedBullet(3 + k);
         if (!b || !boss) continue;
         const KitVector& v = SceneVectors[k];
         b->X = 192 + v.x * r;
@@ -101,14 +102,14 @@ void StartCube() {
     PatternArgReal[11] = SelectByRankReal(0.004, 0.0053, -0.0066, -0.0079, 0, 0);
     PatternArgReal[12] = SelectByRankReal(0.0045, 0.0059, -0.007, -0.0081, 0, 0);
     for (int k = 0; k < 8; ++k) {
-        int slot = SpawnBullet(2, 0, 0, 0, 255, 2, 255, 1, 41);
-        Bullet* b = BulletAt(slot);
+        // As the ring's: a corner not made is remembered as -1, and its edges copy that.
+        Bullet* b = BulletAt(SpawnBullet(2, 0, 0, 0, 255, 2, 255, 1, 41));
+        RememberBullet(k, b);
         if (b) {
             b->X = 192;
             b->Y = 224;
             b->Pattern = 25;
             b->CancelProof = 1;
-            PatternArgInt[k] = slot;
         }
         SceneVectors[k] = KitVector{k < 4 ? 1.0f : -1.0f, (k & 2) == 0 ? 1.0f : -1.0f,
                                     (k & 1) == 0 ? 1.0f : -1.0f};
@@ -146,7 +147,7 @@ void TurnCube() {
         v = RotateVectorY(v, static_cast<float>(0.0025 * std::sin(PatternArgReal[1]) + PatternArgReal[11]));
         v = RotateVectorZ(v, static_cast<float>(0.0025 * std::sin(PatternArgReal[2]) + PatternArgReal[12]));
         SceneVectors[k] = v;
-        Bullet* b = BulletAt(PatternArgInt[k]);
+        Bullet* b = RememberedBullet(k);
         if (!b) continue;
         b->X = 192 + v.x * s;
         b->Y = 224 + v.y * s;

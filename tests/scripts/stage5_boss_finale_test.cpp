@@ -1,8 +1,13 @@
 // The final boss from her character card to the end of the main game, phase by phase: the
+// ring and cube bullets that found no slot (no other bullet is moved for them), the
 // tumbling cube's corners and edges, the closing zone that waits for the player, the air
 // gauge of the last card before and after its frame 280, with and without a bomb, and the
 // time rule that sends the card to its last stage.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/bullets.h"
 #include "core/enemies.h"
@@ -63,8 +68,104 @@ protected:
         return n;
     }
 
+    // Every bullet slot taken by a still bullet at a place of its own but the free ones,
+    // first .. first + count - 1.
+    static void FillPoolLeaving(int first, int count) {
+        for (int i = 0; i < BulletPoolSize; ++i) {
+            if (i >= first && i < first + count) continue;
+            Bullet& b = behaviourtest::PlaceBullet(i, 25, i % 384, 0.1 * i);
+            b.BlendParam = 100 + i % 100;
+        }
+    }
+
+    struct Where {
+        double x, y;
+        int blendParam;
+    };
+    static std::vector<Where> Places() {
+        std::vector<Where> places;
+        for (const Bullet& b : Bullets) places.push_back({b.X, b.Y, b.BlendParam});
+        return places;
+    }
+    // Every live bullet but the figure's own stands where it stood, as bright as it was.
+    static void ExpectOthersUnmoved(const std::vector<Where>& before, const std::vector<int>& own) {
+        for (int i = 0; i < BulletPoolSize; ++i) {
+            if (Bullets[i].State == 0 || std::find(own.begin(), own.end(), i) != own.end()) continue;
+            SCOPED_TRACE(i);
+            EXPECT_EQ(Bullets[i].X, before[i].x);
+            EXPECT_EQ(Bullets[i].Y, before[i].y);
+            EXPECT_EQ(Bullets[i].BlendParam, before[i].blendParam);
+        }
+    }
+
     Enemy* boss = nullptr;
 };
+
+// The ring's twelve bullets are remembered in words 3..14, which the earlier attacks left
+// holding small numbers (intervals, counts, toggles) that name bullets of the field. With
+// room for five, the seven that were not made are left out of the turning, and no bullet
+// they would have named is moved.
+TEST_F(Stage5BossFinaleTest, RingBulletsNotMadeMoveNoOtherBullet) {
+    Rank = 0;
+    PlayerCharacter = 0;
+    FillPoolLeaving(500, 5);
+    for (int k = 0; k < 12; ++k) PatternArgInt[3 + k] = 10 + k;
+    std::vector<Where> before = Places();
+    CallAt(9, 160);
+    for (int t = 200; t <= 230; ++t) CallAt(9, t);
+    std::vector<int> ring;
+    for (int k = 0; k < 12; ++k) {
+        SCOPED_TRACE(k);
+        if (k < 5) {
+            EXPECT_EQ(PatternArgInt[3 + k], 500 + k);
+            EXPECT_EQ(Bullets[500 + k].Pattern, 102);
+            ring.push_back(500 + k);
+        } else {
+            EXPECT_EQ(PatternArgInt[3 + k], -1);
+        }
+    }
+    ExpectOthersUnmoved(before, ring);
+    // The five that were made turn on the ring about (192, boss Y).
+    for (int slot : ring) {
+        double r = std::hypot(Bullets[slot].X - 192, Bullets[slot].Y - boss->Y);
+        EXPECT_LE(r, PatternArgReal[3] + 1e-9);
+    }
+}
+
+// The cube's corners are remembered in words 0..7 and copied into its edges. With room for
+// three corners, the five missing ones leave their words at -1: neither the turning nor the
+// edges laid on frame 201 (with room made for twenty of them) reach another bullet.
+TEST_F(Stage5BossFinaleTest, CubeCornersNotMadeMoveNoOtherBullet) {
+    Rank = 0;
+    PlayerCharacter = 1;
+    FillPoolLeaving(700, 3);
+    for (int k = 0; k < 8; ++k) PatternArgInt[k] = 20 + k;
+    std::vector<Where> before = Places();
+    CallAt(9, 160);
+    CallAt(9, 200);
+    for (int slot = 800; slot < 820; ++slot) Bullets[slot] = Bullet{};
+    for (int t = 201; t <= 230; ++t) {
+        CallAt(9, t);
+        UpdateBullets();
+    }
+    auto corner = [](int k) { return k < 3 ? 700 + k : -1; };
+    std::vector<int> own = {700, 701, 702};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(PatternArgInt[k], corner(k)) << k;
+    // m = trunc(4 + 166 / 150) = 5 at Rank 0: four bullets on each of the first five edges,
+    // (0, 1), (0, 2), (0, 4), (1, 3) and (1, 5), each naming its corners or -1.
+    const int edges[5][2] = {{0, 1}, {0, 2}, {0, 4}, {1, 3}, {1, 5}};
+    for (int e = 0; e < 5; ++e) {
+        for (int j = 0; j < 4; ++j) {
+            const Bullet& b = Bullets[800 + 4 * e + j];
+            SCOPED_TRACE(testing::Message() << "edge " << e << ", bullet " << j);
+            EXPECT_EQ(b.Pattern, 103);
+            EXPECT_EQ(b.IntArg[0], corner(edges[e][0]));
+            EXPECT_EQ(b.IntArg[1], corner(edges[e][1]));
+            own.push_back(800 + 4 * e + j);
+        }
+    }
+    ExpectOthersUnmoved(before, own);
+}
 
 TEST_F(Stage5BossFinaleTest, TheCubeCardHasEightCornersAndEdgesOfFourToEightBulletsByRank) {
     // Edge bullets j = 1 .. m - 1 on each of the 12 edges, m the eased size truncated:

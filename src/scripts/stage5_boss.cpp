@@ -111,11 +111,13 @@ constexpr int FamiliarColours[6][3] = {{255, 0, 0},   {0, 0, 255},   {0, 255, 0}
                                        {0, 255, 255}, {255, 255, 0}, {255, 0, 255}};
 
 void SummonFamiliar() {
-    double x, y;
+    double x, y, dx, dy;
     do {
         x = RandReal(384);
         y = RandReal(PatternArgReal[0]);
-    } while (std::hypot(x - Player.X, y - Player.Y) <= 140);
+        dx = x - Player.X;
+        dy = y - Player.Y;
+    } while (std::sqrt(dx * dx + dy * dy) <= 140);
     int n = Rank == 3 ? RandInt(5) : RandInt(4);
     Enemy* e = SummonFromEffect(SpawnColorEffect(14, n, n == 5 ? 200 : 30, 111, x, y), false);
     if (e && PatternArgInt[1] > 0) {

@@ -403,7 +403,8 @@ void RunLastCard(Enemy* boss) {
     BossState.BossDamageMode = bombing ? 1 : 0;
     BossState.BossMarkerOn = bombing ? 0 : 1;
     if (!boss) return;
-    if (Rank >= 1 && std::hypot(boss->X - Player.X, boss->Y - Player.Y) <= 70) {
+    double dx = boss->X - Player.X, dy = boss->Y - Player.Y;
+    if (Rank >= 1 && std::sqrt(dx * dx + dy * dy) <= 70) {
         if (t % 50 == 0 || t % 50 == 25) {
             double x = t % 50 == 0 ? 40 : 344;
             Enemy* e = SummonFromEffect(SpawnColorEffect(14, 5, 1, 138, x, 20), true);

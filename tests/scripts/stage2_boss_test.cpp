@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "core/bullets.h"
+#include "core/effects.h"
 #include "core/enemies.h"
 #include "core/game_math.h"
 #include "core/game_state.h"
+#include "core/player.h"
 #include "core/random.h"
 #include "frontend/conversation.h"
+#include "platform/kit.h"
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
+#include "support/behaviour_fixture.h"
 #include "support/world.h"
 
 namespace {
@@ -300,6 +304,301 @@ TEST_F(Stage2BossTest, TheColumnCardDropsColumnsDrawsAndLaysItsBobbers) {
         EXPECT_DOUBLE_EQ(b.Y, y);
     }
     EXPECT_DOUBLE_EQ(PatternArgReal[0], -260 * 0.995);
+}
+
+// ---- the lattice card's motion and shape ----
+
+// The lattice's figure by Rank: the offset between the two lattices, the rotation (set from
+// its phase at Ranks 0 and 1, turned on by base + amplitude x sin at Ranks 2 and 3) and the
+// radial breathing about its base plus the shrinking spread.
+struct LatticeRank {
+    double offset;
+    bool rotationTurns;
+    double rotationBase, rotationAmplitude, rotationStep;
+    double breathAmplitude, breathBase, breathStep;
+};
+constexpr LatticeRank LatticeRanks[4] = {
+    {200, false, 0, 0.13, 0.0088, 20, 55, 0.0007},
+    {310, false, 0, 0.31, 0.0088, 25, 45, 0.011},
+    {100, true, 0.007, 0.003, 0.0095, 20, 50, 0.013},
+    {100, true, 0.015, 0.004, 0.0095, 25, 40, 0.013},
+};
+
+// The shared values the lattice card drives, from frame 60's start, stepped as one frame of
+// the card steps them: each value from its phase before the phase's own step.
+struct LatticeFigure {
+    double v[21] = {};
+    LatticeFigure() {
+        v[0] = 1.5707963267949;
+        v[14] = 300;
+        v[20] = 1.5707963267949;
+    }
+    void Step(const LatticeRank& m) {
+        v[0] += 0.01;
+        v[2] = 200 * std::sin(v[6]);
+        v[6] += 0.0069;
+        v[3] = 80 * std::sin(v[7]);
+        v[7] += 0.0028;
+        v[14] *= 0.996;
+        v[1] = m.offset * std::sin(v[5]);
+        v[5] += 0.001;
+        if (m.rotationTurns) {
+            v[10] += m.rotationBase + m.rotationAmplitude * std::sin(v[11]);
+        } else {
+            v[10] = m.rotationAmplitude * std::sin(v[11]);
+        }
+        v[11] += m.rotationStep;
+        v[12] = m.breathAmplitude * std::sin(v[13]) + m.breathBase + v[14];
+        v[13] += m.breathStep;
+    }
+};
+
+// Every frame from 61 the figure sways (200 sideways, 80 up and down), turns its offset,
+// pulls the lattices apart by the Rank's amplitude, rotates and breathes; at Rank 3 the fan
+// heading turns back 0.3 on every frame of a fan (90, 180 ...). Played to frame 1000, every
+// frame's values as the rules give them.
+TEST_F(Stage2BossTest, TheLatticeSwaysTurnsAndBreathesByRankEveryFrameFrom61) {
+    const int driven[] = {0, 1, 2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 20};
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(testing::Message() << "Rank " << rank);
+        SetUp();
+        Rank = rank;
+        CallBoss(0, 1);
+        CallBoss(5, 21);
+        LatticeFigure figure;
+        for (int t = 60; t <= 1000; ++t) {
+            CallBoss(5, t);
+            if (t >= 61) figure.Step(LatticeRanks[rank]);
+            if (rank == 3 && t % 90 == 0) figure.v[20] -= 0.3;
+            for (int k : driven) {
+                EXPECT_EQ(PatternArgReal[k], figure.v[k]) << "PatternArgReal[" << k << "] at frame " << t;
+            }
+            if (HasFailure()) return;
+        }
+        // Anchors: at frame 1000 the phases have taken 940 steps.
+        EXPECT_NEAR(PatternArgReal[5], 0.94, 1e-9);
+        EXPECT_NEAR(PatternArgReal[6], 940 * 0.0069, 1e-9);
+        EXPECT_NEAR(PatternArgReal[1], LatticeRanks[rank].offset * std::sin(0.939), 1e-6);
+    }
+}
+
+// Frame 61 lays the whole figure: for i = 0..4, j = 0..6, k = 0..5 a hexagon corner of the
+// grid (240 (3 - j) + 120 cos(-k pi/6), 50 i + 150 sin(-k pi/6)), measured from the centre
+// offset by the lattices' spacing, and two bullets for it, the second turned half round, each
+// placed by the figure's values after that frame's step.
+TEST_F(Stage2BossTest, TheLatticeLaysEveryPairOfItsTwoMirroredGridsOnFrame61) {
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(testing::Message() << "Rank " << rank);
+        SetUp();
+        Rank = rank;
+        CallBoss(0, 1);
+        CallBoss(5, 21);
+        CallBoss(5, 60);
+        CallBoss(5, 61);
+        LatticeFigure figure;
+        figure.Step(LatticeRanks[rank]);
+        const double* v = figure.v;
+        std::vector<int> slots;
+        for (int s = 0; s < BulletPoolSize; ++s)
+            if (Bullets[s].State != 0 && Bullets[s].Pattern == 48) slots.push_back(s);
+        ASSERT_EQ(slots.size(), 420u);
+        const int red = rank == 3 ? 220 : 20, green = rank == 3 ? 50 : 80, blue = rank == 3 ? 10 : 200;
+        for (int n = 0; n < 210; ++n) {
+            int i = n / 42, j = n / 6 % 7, k = n % 6;
+            SCOPED_TRACE(testing::Message() << "i " << i << " j " << j << " k " << k);
+            double gx = 240 * (3 - j) + 120 * std::cos(-k * 0.5235987755983);
+            double gy = 50 * i + 150 * std::sin(-k * 0.5235987755983);
+            double dx = gx - (192 + v[1] * std::cos(v[0]));
+            double dy = gy - (224 + v[1] * std::sin(v[0]));
+            double a = std::atan2(dy, dx);
+            double r = std::sqrt(dx * dx + dy * dy);
+            for (int side : {1, -1}) {
+                const Bullet& b = Bullets[slots[2 * n + (side == 1 ? 0 : 1)]];
+                double angle = side == 1 ? a : a + 3.1415926535898;
+                EXPECT_EQ(b.IntArg[0], side);
+                EXPECT_DOUBLE_EQ(b.RealArg[0], angle);
+                EXPECT_DOUBLE_EQ(b.RealArg[1], r);
+                EXPECT_DOUBLE_EQ(b.X, 192 + v[2] + side * v[1] * std::cos(v[0]) +
+                                          (r + v[12]) * std::cos(angle + v[10]));
+                EXPECT_DOUBLE_EQ(b.Y, 224 + v[3] + side * v[1] * std::sin(v[0]) +
+                                          (r + v[12]) * std::sin(angle + v[10]));
+                EXPECT_EQ(b.Kind, 18);
+                EXPECT_EQ(b.State, 2) << "appearing";
+                EXPECT_EQ(b.Red, red);
+                EXPECT_EQ(b.Green, green);
+                EXPECT_EQ(b.Blue, blue);
+                EXPECT_EQ(b.BlendMode, 2);
+                EXPECT_EQ(b.BlendParam, 255);
+                EXPECT_EQ(b.CancelProof, 1);
+            }
+            if (HasFailure()) return;
+        }
+    }
+}
+
+// ---- the column card: columns, bobbers and rings ----
+
+// Column spacing P and ring period T by Rank.
+struct ColumnRank {
+    double spacing;
+    int period, ringCount;
+    int effectFrame;        // the one-time effect: the first frame above T + 40 with t % T == 0
+    int firstRing, secondRing;  // then the frames with t % T == 40
+    double bobCentre, bobAmplitude;
+};
+constexpr ColumnRank ColumnRanks[4] = {
+    {160, 160, 8, 320, 360, 520, 144, 80},
+    {150, 100, 10, 200, 240, 340, 184, 90},
+    {140, 80, 13, 160, 200, 280, 224, 100},
+    {130, 65, 13, 130, 170, 235, 224, 100},
+};
+
+// Every fifth frame from 130: six white bullets from y -8 straight down at 5.5, in two
+// columns three wide (30 apart) at P either side of the centre, in group 2, not appearing.
+TEST_F(Stage2BossTest, TheColumnsFallStraightDownAtFiveAndAHalfThreeWideEitherSideOfTheCentre) {
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(testing::Message() << "Rank " << rank);
+        SetUp();
+        Rank = rank;
+        CallBoss(0, 1);
+        CallBoss(7, 90);
+        CallBoss(7, 101);
+        ASSERT_TRUE(behaviourtest::UsedBulletSlots().empty());
+        CallBoss(7, 130);
+        std::vector<int> slots = behaviourtest::UsedBulletSlots();
+        ASSERT_EQ(slots.size(), 6u);
+        const double p = ColumnRanks[rank].spacing;
+        const double xs[6] = {192 - p - 30, 192 - p, 192 - p + 30, 192 + p - 30, 192 + p, 192 + p + 30};
+        for (int i = 0; i < 6; ++i) {
+            behaviourtest::ExpectFanAt(
+                slots, i, {14, 2, 255, 255, 255, 0, 255, 1, 0, 5.5, 1.5707963267949, false, 0, xs[i], -8});
+        }
+        for (int t = 131; t <= 134; ++t) CallBoss(7, t);
+        EXPECT_EQ(behaviourtest::UsedBulletSlots().size(), 6u) << "none between";
+        CallBoss(7, 135);
+        EXPECT_EQ(behaviourtest::UsedBulletSlots().size(), 12u);
+    }
+}
+
+// Frame 200 lays the two orange bobbers on the columns: the left one on phases (-pi/2,
+// 0.01) and (-pi/2, 0.022), the right one on (0, 0.0143) and (-pi/2, 0.019), both about the
+// Rank's centre height with its amplitude, 260 above their path; the script's pull-back
+// shrinks by 0.995 a frame, so played on with the bullets they settle onto the path.
+TEST_F(Stage2BossTest, TheBobbersStartOnTheirPhasesAndSettleOntoTheirPath) {
+    const struct {
+        double side, phase, step, secondPhase, secondStep;
+    } bobbers[2] = {{-1, -1.5707963267949, 0.01, -1.5707963267949, 0.022},
+                    {1, 0, 0.0143, -1.5707963267949, 0.019}};
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(testing::Message() << "Rank " << rank);
+        SetUp();
+        Rank = rank;
+        const ColumnRank& row = ColumnRanks[rank];
+        CallBoss(0, 1);
+        CallBoss(7, 90);
+        CallBoss(7, 101);
+        for (int t = 130; t <= 200; ++t) CallBoss(7, t);
+        std::vector<int> slots;
+        for (int s = 0; s < BulletGroupSize; ++s)
+            if (Bullets[s].State != 0 && Bullets[s].Pattern == 49) slots.push_back(s);
+        ASSERT_EQ(slots.size(), 2u) << "both in group 1";
+        double pull = -260 * 0.995;
+        EXPECT_EQ(PatternArgReal[0], pull);
+        double phase[2], second[2];
+        for (int i = 0; i < 2; ++i) {
+            const Bullet& b = Bullets[slots[i]];
+            EXPECT_EQ(b.X, 192 + bobbers[i].side * row.spacing);
+            EXPECT_EQ(b.RealArg[0], bobbers[i].phase);
+            EXPECT_EQ(b.RealArg[1], bobbers[i].step);
+            EXPECT_EQ(b.RealArg[2], bobbers[i].secondPhase);
+            EXPECT_EQ(b.RealArg[3], bobbers[i].secondStep);
+            EXPECT_EQ(b.RealArg[4], row.bobCentre);
+            EXPECT_EQ(b.RealArg[5], row.bobAmplitude);
+            EXPECT_DOUBLE_EQ(b.Y, std::sin(bobbers[i].phase) * row.bobAmplitude + row.bobCentre +
+                                      std::sin(bobbers[i].secondPhase) * row.bobAmplitude - 260);
+            EXPECT_EQ(b.Kind, 19);
+            EXPECT_EQ(b.State, 1) << "not appearing";
+            EXPECT_EQ(b.Red, 255);
+            EXPECT_EQ(b.Green, 100);
+            EXPECT_EQ(b.Blue, 0);
+            EXPECT_EQ(b.BlendMode, 2);
+            EXPECT_EQ(b.CancelProof, 1);
+            phase[i] = bobbers[i].phase;
+            second[i] = bobbers[i].secondPhase;
+        }
+        // Played on: the bullets after each script call.
+        for (int t = 200; t <= 1000; ++t) {
+            if (t > 200) {
+                CallBoss(7, t);
+                pull *= 0.995;
+            }
+            UpdateBullets();
+            for (int i = 0; i < 2; ++i) {
+                const Bullet& b = Bullets[slots[i]];
+                EXPECT_DOUBLE_EQ(b.Y, row.bobCentre + row.bobAmplitude * std::sin(phase[i]) +
+                                          row.bobAmplitude * std::sin(second[i]) + pull)
+                    << "frame " << t;
+                EXPECT_EQ(b.X, 192 + bobbers[i].side * row.spacing);
+                phase[i] += bobbers[i].step;
+                second[i] += bobbers[i].secondStep;
+            }
+            if (HasFailure()) return;
+        }
+        EXPECT_GT(pull, -5) << "settled to within a few pixels";
+    }
+}
+
+// Above T + 40 the card first shows its white charge at the boss once (on a multiple of T),
+// then on every frame with t % T == 40 a black ring of the Rank's count, aimed at the player
+// from the boss at 1.5, appearing, in group 3, each bullet drawing for motion 50. The only
+// other draw is the one every 20 frames.
+TEST_F(Stage2BossTest, TheColumnCardsRingsComeAfterItsOneTimeChargeByRank) {
+    for (int rank = 0; rank < 4; ++rank) {
+        SCOPED_TRACE(testing::Message() << "Rank " << rank);
+        SetUp();
+        Rank = rank;
+        const ColumnRank& row = ColumnRanks[rank];
+        Player.X = 100;
+        Player.Y = 400;
+        CallBoss(0, 1);
+        CallBoss(7, 90);
+        CallBoss(7, 101);
+        const Enemy* boss = BossEnemy();
+        ASSERT_NE(boss, nullptr);
+        ASSERT_EQ(boss->X, 192);
+        ASSERT_EQ(boss->Y, 140);
+        int charges = 0;
+        for (int t = 130; t <= row.secondRing; ++t) {
+            std::vector<int> before = behaviourtest::UsedBulletSlots();
+            int draws = RandomIndex;
+            CallBoss(7, t);
+            std::vector<int> rings;
+            for (int s : behaviourtest::UsedBulletSlots())
+                if (s >= 2 * BulletGroupSize && Bullets[s].Kind == 12) rings.push_back(s);
+            for (int s : before) std::erase(rings, s);
+            int charged = 0;
+            for (const Effect& e : Effects) charged += e.State != 0 && e.Type == 12;
+            charged -= charges;
+            charges += charged;
+            bool ring = t == row.firstRing || t == row.secondRing;
+            EXPECT_EQ(charged, t == row.effectFrame ? 1 : 0) << "frame " << t;
+            EXPECT_EQ(rings.size(), ring ? static_cast<size_t>(row.ringCount) : 0u) << "frame " << t;
+            EXPECT_EQ(RandomIndex - draws, (t % 20 == 0 ? 1 : 0) + (ring ? row.ringCount : 0)) << "frame " << t;
+            if (ring) {
+                double aim = std::atan2(400.0 - 140, 100.0 - 192);
+                behaviourtest::ExpectFanAt(rings, 0, {12, 3, 0, 0, 0, 0, 255, row.ringCount,
+                                                      6.2831853071796 / row.ringCount, 1.5, aim, true, 50, 192, 140});
+            }
+            if (HasFailure()) return;
+        }
+        for (const Effect& e : Effects) {
+            if (e.State == 0 || e.Type != 12) continue;
+            EXPECT_EQ(e.Value, static_cast<int>(ColorFromRgb(255, 255, 255)));
+            EXPECT_EQ(e.X, 192);
+            EXPECT_EQ(e.Y, 140);
+        }
+        EXPECT_EQ(PatternArgInt[3], 1);
+    }
 }
 
 }  // namespace

@@ -437,6 +437,35 @@ TEST_F(Stage3BossTest, TheThirdCardsTurretsAndItsSettlingValue) {
     }
 }
 
+// ---- the cards' hit points ----
+
+// The three cards multiply their hit points by HpMultiplier (the last card does not, see its
+// own tests): 12000, 24000 and 16000 times it, at every Rank, on the frame each card begins.
+TEST_F(Stage3BossTest, TheThreeCardsMultiplyTheirHitPointsByHpMultiplier) {
+    const struct {
+        int phase, beginFrame, hp, spellBase;
+    } cards[] = {{2, 61, 12000, 43}, {4, 121, 24000, 47}, {6, 121, 16000, 51}};
+    for (int multiplier : {2, 3}) {
+        for (int rank = 0; rank < 4; ++rank) {
+            for (const auto& card : cards) {
+                SCOPED_TRACE(testing::Message() << "x" << multiplier << " Rank " << rank << " phase " << card.phase);
+                SetUp();
+                Rank = rank;
+                HpMultiplier = multiplier;
+                Enemy& boss = Present();
+                for (int t = 1; t < card.beginFrame; ++t) CallAt(card.phase, t);
+                EXPECT_EQ(BossState.PhaseKind, 0) << "not before its frame";
+                CallAt(card.phase, card.beginFrame);
+                EXPECT_EQ(BossState.PhaseKind, 2);
+                EXPECT_EQ(BossState.SpellNumber, card.spellBase + rank);
+                EXPECT_EQ(BossState.PhaseSeconds, 50);
+                EXPECT_EQ(boss.Hp, card.hp * multiplier);
+                EXPECT_EQ(boss.HpMax, card.hp * multiplier);
+            }
+        }
+    }
+}
+
 // ---- the pause, the closing and Stage 4 ----
 
 TEST_F(Stage3BossTest, APauseOf180FramesBeforeTheLastCard) {

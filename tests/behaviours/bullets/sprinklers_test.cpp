@@ -227,3 +227,51 @@ TEST(BulletPattern095, EasesInTurnsAndFiresFromSixtyThenScattersAndVanishesAtAge
     RunBulletFrames();
     EXPECT_EQ(ThrownSlots().size(), 1u);
 }
+
+// The closing at Age 200 by Rank, colour flag and side draw: PatternArgInt[5] + 1 bullets
+// scattered from the circle of 40, at 0.7 / 0.8 / 0.9 / 1 x PatternArgReal[0], each turned
+// +0.9 from its point's angle when the side draw gives 1 and -0.9 when it gives 0; then at
+// Rank 2 an aimed 5-way fan 2pi/9 apart, at Rank 3 a 13-way one 2pi/13 apart, of kind 1 at
+// speed 1 (braked launch) in pure blue for flag 0 and pure red otherwise. Four draws: the
+// side, then one per scattered bullet.
+TEST(BulletPattern095, ClosesWithAScatterTurnedByItsSideDrawAndAnAimedFanByRank) {
+    struct Row {
+        int rank, flag;
+        int sideEntry;  // the table entry the side draw reads
+        double turn, speedFactor;
+        int fanCount;
+        double fanSpread;
+        int scatter[3], fan[3];
+    } rows[] = {
+        {2, 0, 9999, 0.9, 0.9, 5, 0.6981317007977333, {32, 32, 255}, {0, 0, 255}},
+        {2, 1, 4999, -0.9, 0.9, 5, 0.6981317007977333, {255, 32, 32}, {255, 0, 0}},
+        {3, 0, 5000, 0.9, 1.0, 13, 0.4833219467061231, {32, 32, 255}, {0, 0, 255}},
+        {1, 0, 9999, 0.9, 0.8, 0, 0, {32, 32, 255}, {}},
+        {0, 3, 0, -0.9, 0.7, 0, 0, {255, 32, 32}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "Rank " << row.rank << " flag " << row.flag);
+        Start(row.rank);
+        PatternArgInt[5] = 2;
+        RandomTable[1] = row.sideEntry;
+        Bullet& b = PlaceBullet(Slot, 95, 100, 100);
+        b.Age = 200;
+        b.IntArg[0] = row.flag;
+        b.RealArg[4] = 2.8;
+        RunBulletFrames();
+        EXPECT_EQ(RandomIndex, 4);
+        EXPECT_EQ(b.State, 3) << "vanishing";
+        std::vector<int> slots = ThrownSlots();
+        ASSERT_EQ(slots.size(), 3u + row.fanCount);
+        for (int i = 0; i < 3; ++i) {
+            double g = TaggedReal(2 + i, 6283) * 0.001;
+            ExpectFanAt(slots, i, {9, 0, row.scatter[0], row.scatter[1], row.scatter[2], 2, 255, 1, 0,
+                                   row.speedFactor * 2.5, g + row.turn, true, 2, 100 + 40 * std::cos(g),
+                                   100 + 40 * std::sin(g)});
+        }
+        if (row.fanCount > 0) {
+            ExpectFanAt(slots, 3, {1, 0, row.fan[0], row.fan[1], row.fan[2], 2, 255, row.fanCount, row.fanSpread,
+                                   1, std::atan2(400.0 - 100, 192.0 - 100), true, 2, 100, 100});
+        }
+    }
+}

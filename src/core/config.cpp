@@ -30,12 +30,19 @@ const char* const SettingNames[ConfigLength] = {
 // The highest digit each position knows ('1' for the switches).
 constexpr char HighestDigit[ConfigLength] = {'1', '3', '5', '1', '1'};
 
+// The first line's first characters; a NUL byte among them is a character like any other.
+struct ConfigLine {
+    char chars[ConfigLength];
+    int length;
+};
+
 // The digit at position `index` as 0..9, or -1 when the line does not hold one of the
 // position's digits there. A character that is not one of them is reported; a line that
 // ends early is not.
-int Digit(const char* line, int index) {
-    char c = line[index];
-    if (c == '\0' || c == '\n' || c == '\r') return -1;
+int Digit(const ConfigLine& line, int index) {
+    if (index >= line.length) return -1;
+    char c = line.chars[index];
+    if (c == '\r') return -1;
     if (c >= '0' && c <= HighestDigit[index]) return c - '0';
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7f)
@@ -50,25 +57,28 @@ int Digit(const char* line, int index) {
 // The first line's first five characters (fewer when the line is shorter). A missing file
 // is created with the defaults; a file that is there but cannot be read is reported and
 // left as it is, and the defaults apply.
-void ReadOrCreate(char line[ConfigLength + 1]) {
-    std::memset(line, 0, ConfigLength + 1);
+void ReadOrCreate(ConfigLine* line) {
+    std::memcpy(line->chars, DefaultConfig, ConfigLength);
+    line->length = ConfigLength;
     std::vector<unsigned char> bytes;
     std::string why;
     switch (ReadGameFile(ConfigFile, ConfigLength, &bytes, &why)) {
     case GameFileReadOk:
-        for (size_t i = 0; i < bytes.size() && bytes[i] != '\n'; i++) line[i] = char(bytes[i]);
+        line->length = 0;
+        while (line->length < int(bytes.size()) && bytes[size_t(line->length)] != '\n') {
+            line->chars[line->length] = char(bytes[size_t(line->length)]);
+            line->length++;
+        }
         return;
     case GameFileUnreadable:
         std::fprintf(stderr,
                      "%s cannot be read (%s); using the default display settings and leaving "
                      "the file as it is\n",
                      ConfigFile, why.c_str());
-        std::snprintf(line, ConfigLength + 1, "%s", DefaultConfig);
         return;
     case GameFileMissing:
         break;
     }
-    std::snprintf(line, ConfigLength + 1, "%s", DefaultConfig);
     // Through a temporary file, so that an interrupted start never leaves a broken one.
     if (!ReplaceGameFile(ConfigFile, reinterpret_cast<const unsigned char*>(DefaultConfig),
                          ConfigLength, &why))
@@ -79,8 +89,8 @@ void ReadOrCreate(char line[ConfigLength + 1]) {
 }  // namespace
 
 void LoadConfig() {
-    char line[ConfigLength + 1];
-    ReadOrCreate(line);
+    ConfigLine line;
+    ReadOrCreate(&line);
 
     int display = Digit(line, 0);
     int scale = Digit(line, 1);

@@ -39,14 +39,53 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// The file a write to `path` should replace: the target when `path` is a link that leads
-// to something, `path` itself otherwise.
-std::string WriteTarget(const char* path) {
+// Why a link that leads to nothing cannot be read or replaced: its drive may only be
+// unplugged, and the file it leads to must not be orphaned by one put in the link's place.
+std::string LeadsNowhere(const char* path) {
+    char target[PATH_MAX];
+    ssize_t length = readlink(path, target, sizeof target - 1);
+    if (length < 0) return "it is a link that leads nowhere";
+    target[length] = '\0';
+    return std::string("it is a link to \"") + target + "\", which leads nowhere";
+}
+
+// The file a write to `path` should replace: the target when `path` is a link, `path`
+// itself otherwise. False, with the reason, for a link that leads to nothing.
+bool WriteTarget(const char* path, std::string* target, std::string* why) {
     struct stat info;
-    if (lstat(path, &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    if (lstat(path, &info) != 0 || !S_ISLNK(info.st_mode)) {
+        *target = path;
+        return true;
+    }
     char resolved[PATH_MAX];
-    if (!realpath(path, resolved)) return path;
-    return resolved;
+    if (realpath(path, resolved)) {
+        *target = resolved;
+        return true;
+    }
+    *why = errno == ENOENT ? LeadsNowhere(path) : std::strerror(errno);
+    return false;
+}
+
+// Opens `temp` as a new, empty file of our own. Whatever is at that name already (what an
+// interrupted save left, or a link or second name of some other file planted there) is
+// removed first, and the name is then created exclusively, never through a link: the new
+// contents can only ever go into a file made here and now.
+int CreateTemporaryFile(const std::string& temp, std::string* why) {
+    if (unlink(temp.c_str()) != 0 && errno != ENOENT) {
+        *why = temp + ": " + std::strerror(errno);
+        return -1;
+    }
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) *why = temp + ": " + std::strerror(errno);
+    return fd;
+}
+
+// The new file takes the permissions of the one it replaces, so that a save the player made
+// private or read-only stays so. Where the file system cannot keep them the save still
+// goes ahead: its contents matter more than its mode.
+void KeepMode(int fd, const std::string& target) {
+    struct stat old;
+    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
 }
 
 bool WriteAll(int fd, const unsigned char* data, size_t size, std::string* why) {
@@ -87,8 +126,14 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
     // type check below then turns it away before anything is read.
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        if (errno == ENOENT) return GameFileMissing;
-        *why = std::strerror(errno);
+        int error = errno;
+        struct stat info;
+        if (error == ENOENT && lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) {
+            *why = LeadsNowhere(path);
+            return GameFileUnreadable;
+        }
+        if (error == ENOENT) return GameFileMissing;
+        *why = std::strerror(error);
         return GameFileUnreadable;
     }
     struct stat info;
@@ -123,29 +168,15 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
                      std::string* why) {
-    std::string target = WriteTarget(path);
+    std::string target;
+    if (!WriteTarget(path, &target, why)) return false;
     std::string temp = target + ".tmp";
-    // Non-blocking for the same reason as reading: a pipe in the temporary file's place
-    // must not hold the game up.
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        *why = temp + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat info;
-    if (fstat(fd, &info) != 0) {
-        *why = temp + ": " + std::strerror(errno);
-        close(fd);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        *why = temp + ": " + NotAFile(info.st_mode);
-        close(fd);
-        return false;
-    }
+    int fd = CreateTemporaryFile(temp, why);
+    if (fd < 0) return false;
     Step();
     bool written = WriteAll(fd, data, size, why);
     if (written) {
+        KeepMode(fd, target);
         if (fsync(fd) == 0) {
             Step();
         } else {

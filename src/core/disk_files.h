@@ -15,18 +15,21 @@ enum GameFileRead {
 };
 
 // Reads at most `limit` bytes from the start of `path` into `bytes`. Only a regular file
-// (or a link to one) is read; a folder, pipe or device in its place, a file without read
-// permission or a read error is GameFileUnreadable, with the reason in `why`. A link that
-// leads nowhere counts as missing.
+// (or a link to one) is read; a folder, pipe or device in its place, a link that leads
+// nowhere (its drive may be unplugged), a file without read permission or a read error is
+// GameFileUnreadable, with the reason in `why`.
 GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned char>* bytes,
                           std::string* why);
 
 // Writes `size` bytes as the new contents of `path`: into a temporary file beside it (the
 // name with ".tmp" added), flushed to the disk, renamed over the old file, and then the
 // folder flushed, so that a crash or power cut at any moment leaves either the old file or
-// the new one. When `path` is a link, the file it leads to is replaced and the link kept.
-// False, with the reason in `why`, when the file was not replaced; the old file is then
-// untouched and the temporary file removed.
+// the new one. The temporary file is always made afresh, so that nothing found at its name
+// (a link, a second name of another file) is ever written through. The new file keeps the
+// old one's permissions. When `path` is a link, the file it leads to is replaced and the
+// link kept; a link that leads nowhere is left as it is. False, with the reason in `why`,
+// when the file was not replaced; the old file is then untouched and the temporary file
+// removed.
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
                      std::string* why);
 

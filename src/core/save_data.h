@@ -46,9 +46,10 @@ int* CardStatsEntry(int rank, int character, int weapon, int card);
 // Each file's arrays get their defaults, then whatever whole values the file holds; a
 // binding outside 0..15 goes back to its default and volumes are kept to 0..100. Then the
 // volumes are applied. A missing file is a first start; a file that is there but cannot be
-// read (no permission, a read error, a folder or pipe in its place) is reported, played
-// with its defaults and never written over for the rest of the run. A load that finds what
-// the one before it found does not report it again.
+// read (no permission, a read error, a folder or pipe in its place, a link that leads
+// nowhere) is reported, played with its defaults and never written over for the rest of
+// the run. A file shorter or longer than its arrays is reported and read as far as they go.
+// A load that finds what the one before it found does not report it again.
 void LoadSaveData();
 // Writes the progress file, then the high-score file. A file is written beside the old one
 // and renamed over it, so a failed write keeps the old file; failures go to stderr.

@@ -79,14 +79,15 @@ SaveFileState FileStates[5];
 
 // Defaults first, so that a short file leaves nothing unset; then every whole value the
 // file holds. A missing file is the normal first start and says nothing. Anything worth
-// saying is added to `said`.
+// saying is added to `said`. One byte more than the file should hold is asked for, to tell
+// a file that is too long.
 void ReadSaveFile(int index, std::string* said) {
     const SaveFile& file = SaveFiles[index];
     file.setDefaults();
     int total = ValueCount(file);
     std::vector<unsigned char> bytes;
     std::string why;
-    switch (ReadGameFile(file.name, size_t(total) * 4, &bytes, &why)) {
+    switch (ReadGameFile(file.name, size_t(total) * 4 + 1, &bytes, &why)) {
     case GameFileMissing:
         return;
     case GameFileUnreadable:
@@ -97,6 +98,15 @@ void ReadSaveFile(int index, std::string* said) {
     case GameFileReadOk:
         break;
     }
+    char line[160];
+    if (bytes.size() > size_t(total) * 4) {
+        std::snprintf(line, sizeof line,
+                      "%s: longer than its %d bytes; what follows them is not read and is "
+                      "not kept when the file is saved\n",
+                      file.name, total * 4);
+        *said += line;
+        bytes.resize(size_t(total) * 4);
+    }
     int whole = int(bytes.size() / 4);
     for (int i = 0; i < whole; i++) {
         const unsigned char* p = &bytes[size_t(i) * 4];
@@ -105,7 +115,6 @@ void ReadSaveFile(int index, std::string* said) {
         ValueAt(file, i) = int32_t(word);
     }
     if (whole < total) {
-        char line[160];
         std::snprintf(line, sizeof line, "%s: %d of its %d bytes; the rest keeps its defaults\n",
                       file.name, int(bytes.size()), total * 4);
         *said += line;

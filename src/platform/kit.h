@@ -94,7 +94,9 @@ int SetSoundVolume(int volume, int sound);
 
 // ---- loading -------------------------------------------------------------------------
 
-// -1 on failure. A movie file (.wmv and the like) opens as a picture that plays.
+// -1 on failure. A movie file (.wmv and the like) opens as a picture that plays. A PNG, BMP
+// or JPEG whose header claims more than 8192 pixels a side or 4096x4096 in all is refused
+// before it is decoded.
 int LoadImageFile(const char* path, int unused);
 // Cuts the picture into cells row by row into table[0..cells-1], all sharing one texture.
 // On failure every entry is -1 and the result is -1.

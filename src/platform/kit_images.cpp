@@ -32,10 +32,98 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
            SDL_HasColorKey(const_cast<SDL_Surface*>(surface));
 }
 
+long decodes = 0;
+
+// The largest picture the kit decodes. The game's own largest pictures are 2150x2150. A side
+// above 8192 pixels is more than many GL drivers take as one texture, so such a picture could
+// not be drawn anyway; and 4096x4096 pixels (64 MB as ARGB, held up to three times over
+// while a picture loads) keep a damaged or hostile file from exhausting memory. The size is
+// read from the file's header before anything is decoded.
+constexpr long long MaxPictureSide = 8192;
+constexpr long long MaxPicturePixels = 4096LL * 4096;
+
+bool ReadAt(SDL_RWops* source, Sint64 at, Uint8* into, size_t count) {
+    return SDL_RWseek(source, at, RW_SEEK_SET) == at && SDL_RWread(source, into, 1, count) == count;
+}
+long long Be16(const Uint8* p) { return (long long)p[0] << 8 | p[1]; }
+long long Be32(const Uint8* p) { return Be16(p) << 16 | Be16(p + 2); }
+long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
+long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
+
+// A JPEG's size, from the first frame header among its markers.
+bool JpegSize(SDL_RWops* source, long long* w, long long* h) {
+    Sint64 at = 2;
+    Uint8 marker[2];
+    while (ReadAt(source, at, marker, 2)) {
+        if (marker[0] != 0xFF) return false;
+        Uint8 kind = marker[1];
+        if (kind == 0xFF) {  // fill byte before a marker
+            at += 1;
+            continue;
+        }
+        if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        if (kind == 0xD9 || kind == 0xDA) return false;  // no frame before the image data
+        Uint8 segment[7];
+        if (!ReadAt(source, at + 2, segment, sizeof segment)) return false;
+        bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (frame) {
+            *h = Be16(segment + 3);
+            *w = Be16(segment + 5);
+            return true;
+        }
+        at += 2 + Be16(segment);
+    }
+    return false;
+}
+
+// The width and height a PNG, BMP or JPEG file declares; false for other contents (left to
+// the decoder, which refuses what it does not know) and for a header cut short.
+bool DeclaredSize(SDL_RWops* source, long long* w, long long* h) {
+    Uint8 head[24];
+    bool known = false;
+    if (ReadAt(source, 0, head, 24) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 &&
+        std::memcmp(head + 12, "IHDR", 4) == 0) {
+        *w = Be32(head + 16);
+        *h = Be32(head + 20);
+        known = true;
+    } else if (ReadAt(source, 0, head, 18) && head[0] == 'B' && head[1] == 'M') {
+        if (Le32(head + 14) == 12) {  // the old header: 16-bit sides
+            known = ReadAt(source, 18, head, 4);
+            *w = Le16(head);
+            *h = Le16(head + 2);
+        } else {  // 32-bit sides; a negative height is a picture stored top row first
+            known = ReadAt(source, 18, head, 8);
+            *w = Le32(head);
+            *h = Le32(head + 4);
+            if (*w >= 0x80000000LL) *w = 0x100000000LL - *w;
+            if (*h >= 0x80000000LL) *h = 0x100000000LL - *h;
+        }
+    } else if (ReadAt(source, 0, head, 2) && head[0] == 0xFF && head[1] == 0xD8) {
+        known = JpegSize(source, w, h);
+    }
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    return known;
+}
+
+// True when the picture may be decoded; otherwise says why, in one line.
+bool SizeAllowed(SDL_RWops* source, const char* path) {
+    long long w = 0, h = 0;
+    if (!DeclaredSize(source, &w, &h)) return true;
+    if (w <= MaxPictureSide && h <= MaxPictureSide && w * h <= MaxPicturePixels) return true;
+    std::fprintf(stderr,
+                 "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a picture "
+                 "may be (%lld pixels a side, %lld in all); not loaded\n",
+                 path, w, h, MaxPictureSide, MaxPicturePixels);
+    return false;
+}
+
 // The decoder is chosen as for the file itself: by its contents, its name's extension as
 // the hint.
 SDL_Surface* Decode(SDL_RWops* source, const char* path) {
-    if (!source) return nullptr;
+    decodes++;
     const char* dot = std::strrchr(path, '.');
     return IMG_LoadTyped_RW(source, 1, dot ? dot + 1 : nullptr);
 }
@@ -44,8 +132,13 @@ SDL_Surface* Decode(SDL_RWops* source, const char* path) {
 // memory; nullptr (with the reason on stderr) when they cannot be read.
 SDL_Surface* LoadPixels(const char* path, bool* hasAlpha,
                         const std::vector<Uint8>* bytes = nullptr) {
-    SDL_Surface* raw = bytes ? Decode(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), path)
-                             : Decode(SDL_RWFromFile(path, "rb"), path);
+    SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size()))
+                              : SDL_RWFromFile(path, "rb");
+    if (source && !SizeAllowed(source, path)) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
+    SDL_Surface* raw = source ? Decode(source, path) : nullptr;
     if (!raw) {
         if (QuietlyMissing(path)) return nullptr;
         std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
@@ -468,6 +561,8 @@ int PrepareImage(int image) {
 }
 
 long PictureTexturesMade() { return texturesMade; }
+
+long PicturesDecoded() { return decodes; }
 
 int DeleteImage(int image, int) {
     if (!FindPicture(image)) return -1;

@@ -16,6 +16,9 @@ void DropDraws(int on);
 double DrawnQuadPixels();
 // Movie frames decoded so far, by every movie.
 long DecodedMovieFrames();
+// Picture files (or their bytes held in memory) handed to the decoder so far, whether they
+// decoded or not.
+long PicturesDecoded();
 // Textures made so far for pictures, atlas pages and glyph pages (not movies).
 long PictureTexturesMade();
 // Font faces opened so far.

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/config.h"
 #include "support/fake_kit.h"
@@ -43,6 +44,10 @@ const ConfigCase ConfigCases[] = {
      "x9z7q"},
     {"DigitsOutOfRangeTakeTheFallbacks", "24611", 1, 1.0, 640, 480, 32, 0, "24611"},
     {"EmptyFileIsKeptEmpty", "", 1, 1.0, 640, 480, 16, -1, ""},
+    {"NulBytesTakeTheFallbacksAndTheFileIsKept", std::string(5, '\0'), 1, 1.0, 640, 480, 16,
+     -1, std::string(5, '\0')},
+    {"ANulByteTakesOnlyItsOwnFallback", std::string("1\0" "511", 5), -1, 0.0, 1280, 1024, 32,
+     0, std::string("1\0" "511", 5)},
 };
 
 class ConfigTest : public testing::TestWithParam<ConfigCase> {
@@ -82,22 +87,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConfigTest, testing::ValuesIn(ConfigCases),
                              return std::string(info.param.name);
                          });
 
-TEST(ConfigMessages, UnknownCharactersAreReportedAndShortLinesAreNot) {
+size_t Occurrences(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        count++;
+    return count;
+}
+
+// Every character that is not a setting is said once, by its position; a short line says
+// nothing.
+TEST(ConfigMessages, CharactersThatAreNotSettingsAreReportedAndShortLinesAreNot) {
     testsupport::ScopedWorkingDir dir;
-    fakekit::Reset();
-
-    WriteFile("config.txt", "0x1");
-    testing::internal::CaptureStderr();
-    LoadConfig();
-    std::string report = testing::internal::GetCapturedStderr();
-    EXPECT_NE(report.find("config.txt"), std::string::npos);
-    EXPECT_NE(report.find("window scale"), std::string::npos);
-    EXPECT_NE(report.find("'x'"), std::string::npos);
-
-    WriteFile("config.txt", "1");
-    testing::internal::CaptureStderr();
-    LoadConfig();
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    const struct {
+        std::string file;
+        std::vector<std::string> said;  // each said exactly once
+        size_t lines;
+    } cases[] = {
+        {"0x1", {"config.txt", "window scale", "'x'"}, 1},
+        {std::string(5, '\0'),
+         {"character 1 (display) is byte 0x00", "character 2 (window scale) is byte 0x00",
+          "character 3 (screen size) is byte 0x00", "character 4 (colour depth) is byte 0x00",
+          "character 5 (renderer) is byte 0x00"},
+         5},
+        {std::string("01\0" "00", 5), {"character 3 (screen size) is byte 0x00"}, 1},
+        {"1", {}, 0},
+        {"0031\r\n", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        fakekit::Reset();
+        WriteFile("config.txt", c.file);
+        testing::internal::CaptureStderr();
+        LoadConfig();
+        std::string report = testing::internal::GetCapturedStderr();
+        for (const std::string& part : c.said) EXPECT_EQ(Occurrences(report, part), 1u) << report;
+        EXPECT_EQ(Occurrences(report, "\n"), c.lines) << report;
+    }
 }
 
 }  // namespace

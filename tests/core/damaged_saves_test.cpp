@@ -1,4 +1,5 @@
-// Saves and settings that are there but cannot be read survive a whole run untouched.
+// Saves and settings that are there but cannot be read survive a whole run untouched; a
+// save never writes through anything planted beside it and keeps the mode of its file.
 // Each case plays a run's file traffic in a child process on the real file system: the
 // start-up reads (config.txt, then the save files twice), a change to every save array,
 // then both saves. When the tests run as root the child drops to an ordinary user, so that
@@ -53,7 +54,12 @@ enum Damage {
     FolderInPlace,
     FifoInPlace,
     EmptyFile,
+    DanglingLink,  // a link into a folder that is not there, as on a drive not mounted
 };
+
+// Where a dangling link leads: nothing is there, and the name is not any of the files'.
+constexpr const char* UnmountedDrive = "unmounted-drive";
+constexpr const char* LinkTarget = "unmounted-drive/player-file";
 
 struct DamageCase {
     const char* name;
@@ -77,6 +83,10 @@ const DamageCase DamageCases[] = {
     {"EmptyConfig", "config.txt", EmptyFile, nullptr},
     {"FolderForConfig", "config.txt", FolderInPlace, "folder"},
     {"FifoForConfig", "config.txt", FifoInPlace, "pipe"},
+    {"DanglingLinkForProgress", "ob_sorimbado01.dat", DanglingLink, "leads nowhere"},
+    {"DanglingLinkForSpellStats", "ob_sorimbado_spell01.dat", DanglingLink, "leads nowhere"},
+    {"DanglingLinkForCardHiScores", "ob_sorimbado_score10.dat", DanglingLink, "leads nowhere"},
+    {"DanglingLinkForConfig", "config.txt", DanglingLink, "leads nowhere"},
 };
 
 std::string RegularContents(const char* file, Damage damage) {
@@ -136,6 +146,9 @@ TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
         ASSERT_EQ(mkfifo(c.file, 0644), 0);
         testsupport::HandOver(c.file, 0644);
         break;
+    case DanglingLink:
+        std::filesystem::create_symlink(LinkTarget, c.file);
+        break;
     default:
         WriteFile(c.file, RegularContents(c.file, c.damage));
         testsupport::HandOver(c.file, RegularMode(c.damage));
@@ -157,6 +170,11 @@ TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
         break;
     case FifoInPlace:
         EXPECT_TRUE(S_ISFIFO(info.st_mode));
+        break;
+    case DanglingLink:
+        ASSERT_TRUE(S_ISLNK(info.st_mode));
+        EXPECT_EQ(std::filesystem::read_symlink(c.file).string(), LinkTarget);
+        EXPECT_FALSE(FileExists(UnmountedDrive));
         break;
     default:
         ASSERT_TRUE(S_ISREG(info.st_mode));
@@ -220,6 +238,163 @@ TEST(LinkedSave, IsReadAndItsTargetReplaced) {
     for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
 }
 
+// What a whole run leaves in each file: the profile with the one change PlayARun makes to
+// the file's arrays, and config.txt created with its defaults.
+std::string SavedContents(const std::string& file) {
+    if (file == "config.txt") return "00100";
+    if (file == "ob_sorimbado01.dat")  // the first clear flag follows 9 bindings and 5 options
+        return Words(9 + 5, ProfileValue) + Words(1, 2) + Words(314, ProfileValue);
+    for (const SaveFileSize& f : SaveFileSizes)
+        if (file == f.name) return Words(1, ProfileValue + 1) + Words(f.values - 1, ProfileValue);
+    return "";
+}
+
+// Something already at the name of a file's temporary copy (its name with ".tmp").
+enum Plant {
+    LinkToVictim,      // a link to a file of the player's elsewhere
+    LinkToNothing,     // a link to a name where nothing is yet
+    HardLinkToVictim,  // a second name of a file of the player's
+    StaleFile,         // what a save cut short by a kill leaves
+};
+
+struct PlantCase {
+    const char* name;
+    const char* file;
+    Plant plant;
+};
+
+const PlantCase PlantCases[] = {
+    {"LinkForNewConfig", "config.txt", LinkToVictim},
+    {"LinkForSpellStats", "ob_sorimbado_spell01.dat", LinkToVictim},
+    {"LinkToNothingForProgress", "ob_sorimbado01.dat", LinkToNothing},
+    {"HardLinkForHiScores", "ob_sorimbado_score00.dat", HardLinkToVictim},
+    {"HardLinkForNewConfig", "config.txt", HardLinkToVictim},
+    {"StaleFileForCardModeStats", "ob_sorimbado_spell10.dat", StaleFile},
+};
+
+constexpr const char* VictimText = "a letter the player keeps elsewhere\n";
+
+class PlantedTemporary : public testing::TestWithParam<PlantCase> {
+protected:
+    void SetUp() override { ResetWorld(); }
+    testsupport::ScopedWorkingDir dir_;
+};
+
+// A file planted at a temporary copy's name is never written through: the save or the new
+// config.txt is a plain file of its own, and whatever the plant led to is untouched.
+TEST_P(PlantedTemporary, IsNeverWrittenThrough) {
+    const PlantCase& c = GetParam();
+    for (const SaveFileSize& f : SaveFileSizes) WriteFile(f.name, Words(f.values, ProfileValue));
+    std::filesystem::create_directory("elsewhere");
+    WriteFile("elsewhere/victim.txt", VictimText);
+    std::string temp = std::string(c.file) + ".tmp";
+    switch (c.plant) {
+    case LinkToVictim:
+        std::filesystem::create_symlink("elsewhere/victim.txt", temp);
+        break;
+    case LinkToNothing:
+        std::filesystem::create_symlink("elsewhere/new.txt", temp);
+        break;
+    case HardLinkToVictim:
+        std::filesystem::create_hard_link("elsewhere/victim.txt", temp);
+        break;
+    case StaleFile:
+        WriteFile(temp, "half a save");
+        break;
+    }
+
+    testsupport::ChildResult run = testsupport::RunInChild(PlayARun, false);
+    ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+
+    EXPECT_EQ(ReadFile("elsewhere/victim.txt"), VictimText);
+    EXPECT_FALSE(FileExists("elsewhere/new.txt"));
+    struct stat info;
+    ASSERT_EQ(lstat(c.file, &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_nlink, 1u);
+    EXPECT_TRUE(ReadFile(c.file) == SavedContents(c.file));
+    EXPECT_FALSE(FileExists(temp) || std::filesystem::is_symlink(temp));
+    EXPECT_EQ(run.errors.find("cannot"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlantedTemporary, testing::ValuesIn(PlantCases),
+                         [](const testing::TestParamInfo<PlantCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct ModeCase {
+    const char* name;
+    const char* file;
+    mode_t mode;
+};
+
+const ModeCase ModeCases[] = {
+    {"OwnerOnlyProgress", "ob_sorimbado01.dat", 0600},
+    {"ReadOnlyProgress", "ob_sorimbado01.dat", 0444},
+    {"GroupReadHiScores", "ob_sorimbado_score00.dat", 0640},
+    {"ReadOnlySpellStats", "ob_sorimbado_spell01.dat", 0444},
+    {"EveryoneWritesCardModeStats", "ob_sorimbado_spell10.dat", 0666},
+};
+
+class NarrowedMode : public testing::TestWithParam<ModeCase> {
+protected:
+    void SetUp() override { ResetWorld(); }
+    testsupport::ScopedWorkingDir dir_;
+};
+
+// A save keeps the mode the player gave its file; a read-only file in a folder the player
+// may write is saved all the same, and stays read-only.
+TEST_P(NarrowedMode, IsKeptBySaving) {
+    const ModeCase& c = GetParam();
+    testsupport::HandOver(dir_.Path().string(), 0755);
+    for (const SaveFileSize& f : SaveFileSizes) {
+        WriteFile(f.name, Words(f.values, ProfileValue));
+        testsupport::HandOver(f.name, std::string(f.name) == c.file ? c.mode : 0644);
+    }
+
+    testsupport::ChildResult run = testsupport::RunInChild(PlayARun, true);
+    if (run.Exited(testsupport::CannotDropPrivileges))
+        GTEST_SKIP() << "running as root and cannot become an ordinary user";
+    ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+
+    struct stat info;
+    ASSERT_EQ(stat(c.file, &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    chmod(c.file, 0644);
+    EXPECT_TRUE(ReadFile(c.file) == SavedContents(c.file));
+    EXPECT_EQ(run.errors.find("cannot"), std::string::npos) << run.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NarrowedMode, testing::ValuesIn(ModeCases),
+                         [](const testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// A save whose link stops leading anywhere during a run (its drive taken away) is not
+// saved, so the link is still there when the drive comes back.
+TEST(LinkedSave, ThatStopsLeadingAnywhereIsKeptAndNotSaved) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    std::filesystem::create_directory("drive");
+    WriteFile("drive/progress.dat", Words(9 + 5 + 315, 1));
+    std::filesystem::create_symlink("drive/progress.dat", "ob_sorimbado01.dat");
+    LoadSaveData();
+    std::filesystem::remove_all("drive");
+
+    testing::internal::CaptureStderr();
+    SaveProgress();
+    std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(std::filesystem::is_symlink("ob_sorimbado01.dat"));
+    EXPECT_FALSE(FileExists("drive"));
+    EXPECT_EQ(Occurrences(errors, "ob_sorimbado01.dat"), 1u) << errors;
+    EXPECT_NE(errors.find("leads nowhere"), std::string::npos) << errors;
+    EXPECT_FALSE(FileExists("ob_sorimbado01.dat.tmp"));
+    ForgetSaveFileStates();
+    for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+    for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
+}
+
 // Start-up reads the saves twice; what is wrong with a file is said at the first read only.
 TEST(SaveWarnings, AreGivenOncePerStartUp) {
     ResetWorld();
@@ -227,12 +402,17 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
     const struct {
         const char* file;
         std::string bytes;
+        const char* says;
     } cases[] = {
-        {"ob_sorimbado01.dat", Words(3, 2)},                       // short
-        {"ob_sorimbado01.dat", Words(1, 99) + Words(328, 1)},      // a binding out of range
-        {"ob_sorimbado_spell01.dat", Words(100, 0)},               // short
+        {"ob_sorimbado01.dat", Words(3, 2), "12 of its 1316 bytes"},
+        {"ob_sorimbado01.dat", Words(1, 99) + Words(328, 1), "holds 99"},
+        {"ob_sorimbado_spell01.dat", Words(100, 0), "400 of its 11520 bytes"},
+        {"ob_sorimbado01.dat", Words(329 + 1, 1), "longer than its 1316 bytes"},
+        {"ob_sorimbado_score00.dat", Words(45, 1) + "x", "longer than its 180 bytes"},
+        {"ob_sorimbado_spell10.dat", Words(720 * 2, 0), "longer than its 2880 bytes"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
         ForgetSaveFileStates();
         WriteFile(c.file, c.bytes);
         testing::internal::CaptureStderr();
@@ -240,6 +420,7 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
         LoadSaveData();
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(Occurrences(errors, c.file), 1u) << errors;
+        EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         std::filesystem::remove(c.file);
     }
     ForgetSaveFileStates();

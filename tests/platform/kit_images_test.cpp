@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "kit_fixture.h"
 
@@ -295,6 +298,166 @@ TEST_F(ImageTest, NoHandleDeletedHandleAndMinusOneDrawNothing) {
         EXPECT_EQ(-1, GetImageSize(handle, &w, &h));
     }
     EXPECT_EQ(LitPixels(), 0);
+}
+
+// The first bytes of picture files that claim a size, with nothing after them.
+void PutBe(std::string& s, uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; i--) s.push_back(char((v >> (8 * i)) & 0xFF));
+}
+void PutLe(std::string& s, uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; i++) s.push_back(char((v >> (8 * i)) & 0xFF));
+}
+
+uint32_t Crc32(const std::string& bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char b : bytes) {
+        crc ^= b;
+        for (int k = 0; k < 8; k++) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
+    }
+    return ~crc;
+}
+
+// The signature and a true IHDR chunk: 8-bit RGBA.
+std::string PngHeader(uint32_t w, uint32_t h) {
+    std::string chunk = "IHDR";
+    PutBe(chunk, w, 4);
+    PutBe(chunk, h, 4);
+    chunk += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string s = "\x89PNG\r\n\x1a\n";
+    PutBe(s, 13, 4);
+    s += chunk;
+    PutBe(s, Crc32(chunk), 4);
+    return s;
+}
+
+// The file header and a 40-byte information header: 24 bits, uncompressed. A negative
+// height is a picture stored top row first.
+std::string BmpHeader(int32_t w, int32_t h) {
+    std::string s = "BM";
+    PutLe(s, 54, 4);
+    PutLe(s, 0, 4);
+    PutLe(s, 54, 4);
+    PutLe(s, 40, 4);
+    PutLe(s, uint32_t(w), 4);
+    PutLe(s, uint32_t(h), 4);
+    PutLe(s, 1, 2);
+    PutLe(s, 24, 2);
+    for (int i = 0; i < 6; i++) PutLe(s, 0, 4);
+    return s;
+}
+
+// The old 12-byte information header, whose sides are 16-bit.
+std::string OldBmpHeader(uint16_t w, uint16_t h) {
+    std::string s = "BM";
+    PutLe(s, 26, 4);
+    PutLe(s, 0, 4);
+    PutLe(s, 26, 4);
+    PutLe(s, 12, 4);
+    PutLe(s, w, 2);
+    PutLe(s, h, 2);
+    PutLe(s, 1, 2);
+    PutLe(s, 24, 2);
+    return s;
+}
+
+// Start of image, a JFIF segment, `padding` bytes of an APP1 segment (as a camera's
+// metadata would be), a baseline frame header with three components, the start of a scan
+// without its data, and end of image.
+std::string JpegHeader(uint16_t w, uint16_t h, int padding) {
+    std::string s("\xFF\xD8\xFF\xE0", 4);
+    PutBe(s, 16, 2);
+    s += std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    if (padding > 0) {
+        s += "\xFF\xE1";
+        PutBe(s, uint32_t(padding + 2), 2);
+        s += std::string(size_t(padding), '\xFF');
+    }
+    s += "\xFF\xC0";
+    PutBe(s, 17, 2);
+    s.push_back(8);
+    PutBe(s, h, 2);
+    PutBe(s, w, 2);
+    s += std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    s += std::string("\xFF\xDA\x00\x0C\x03\x01\x00\x02\x11\x03\x11\x00\x3F\x00", 14);
+    s += "\xFF\xD9";
+    return s;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
+size_t Lines(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += c == '\n';
+    return count;
+}
+
+// A picture whose header claims more than 8192 pixels a side or more than 4096 x 4096
+// pixels is refused from its header, with one line naming it, before any of it is
+// decoded: a 154-byte file must not cost gigabytes. The game goes on without it, as
+// without any broken picture. Up to those limits the file goes to the decoder (these,
+// being headers only, then fail there, and the decoder may say more).
+TEST_F(ImageTest, APictureClaimingAnAbsurdSizeIsRefusedFromItsHeader) {
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* size;  // as the refusal says it; nullptr when the decoder is reached
+    } cases[] = {
+        {"huge.bmp", BmpHeader(30000, 30000), "30000x30000"},
+        {"huge.png", PngHeader(20000, 20000), "20000x20000"},
+        {"huge.jpg", JpegHeader(30000, 30000, 0), "30000x30000"},
+        {"huge-after-metadata.jpg", JpegHeader(30000, 20000, 60000), "30000x20000"},
+        {"huge-top-row-first.bmp", BmpHeader(100, -9000), "100x9000"},
+        {"huge-old-header.bmp", OldBmpHeader(30000, 30000), "30000x30000"},
+        {"huge-png-named.bmp", PngHeader(20000, 20000), "20000x20000"},
+        {"too-wide.png", PngHeader(8193, 1), "8193x1"},
+        {"too-tall.jpg", JpegHeader(1, 8193, 0), "1x8193"},
+        {"too-many-pixels.png", PngHeader(8192, 2049), "8192x2049"},
+        {"widest.png", PngHeader(8192, 1), nullptr},
+        {"most-pixels.bmp", BmpHeader(8192, 2048), nullptr},
+        {"tallest.jpg", JpegHeader(1, 8192, 0), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = ScratchPath(c.file);
+        WriteBytes(path, c.bytes);
+        long decodedBefore = PicturesDecoded();
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(-1, LoadImageFile(path.c_str(), 0));
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.file), std::string::npos) << said;
+        if (c.size) {
+            EXPECT_EQ(Lines(said), 1u) << said;
+            EXPECT_EQ(PicturesDecoded(), decodedBefore) << said;
+            EXPECT_NE(said.find(c.size), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(PicturesDecoded(), decodedBefore + 1) << said;
+        }
+    }
+
+    // A grid cut from such a picture has no cells.
+    int table[4] = {7, 7, 7, 7};
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(-1, LoadImageGrid(ScratchPath("huge.bmp").c_str(), 4, 2, 2, 10, 10, table, 0));
+    ::testing::internal::GetCapturedStderr();
+    for (int cell : table) EXPECT_EQ(cell, -1);
+
+    // A true picture at the limit of a side loads and draws.
+    std::string widest = ScratchPath("widest-true.png");
+    std::vector<unsigned> row(8192, 0xFF00FF00u);
+    WritePng(widest, 8192, 1, row);
+    int picture = LoadImageFile(widest.c_str(), 0);
+    ASSERT_GT(picture, 0);
+    int w = 0, h = 0;
+    EXPECT_EQ(0, GetImageSize(picture, &w, &h));
+    EXPECT_EQ(w, 8192);
+    EXPECT_EQ(h, 1);
+    DrawImage(-4000, 5, picture, 1);
+    EXPECT_EQ(Pixel(100, 5), Rgb(0, 255, 0));
 }
 
 TEST_F(ImageTest, ANewPictureNeverReusesAnOldHandle) {

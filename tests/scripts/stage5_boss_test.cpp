@@ -25,7 +25,7 @@
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
-#include "support/world.h"
+#include "support/final_boss_fixture.h"
 
 namespace {
 
@@ -33,33 +33,12 @@ using behaviourtest::ExpectedFan;
 using behaviourtest::ExpectFanAt;
 using behaviourtest::UsedBulletSlots;
 
-constexpr int FinalBossIndex = 6;
-
 // What RandReal(m) and RandInt(n) give for a table entry v.
 double Real(int v, double m) { return v / 10000.0 * (m + 1.0); }
 int Int(int v, int n) { return static_cast<int>(v / 10000.0 * (n + 1)); }
 
-class Stage5BossTest : public ::testing::Test {
+class Stage5BossTest : public FinalBossTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 5;
-        StagePart = 3;
-        Player.X = 192;
-        Player.Y = 400;
-        boss = EnemyAt(SpawnBoss(FinalBossIndex));
-        ASSERT_NE(boss, nullptr);
-        boss->X = 192;
-        boss->Y = 160;
-    }
-    void TearDown() override { ResetWorld(); }
-
-    static void CallAt(int phase, int t) {
-        BossPhase = phase;
-        StageFrame = t;
-        Stage5Boss();
-    }
     static void CallFrames(int phase, int first, int last) {
         for (int t = first; t <= last; ++t) CallAt(phase, t);
     }
@@ -73,15 +52,6 @@ protected:
         }
     }
 
-    static void FillPoolLeaving(int free) {
-        for (int i = free; i < BulletPoolSize; ++i) behaviourtest::PlaceBullet(i, 25, 10, 10);
-    }
-
-    static int CountBullets(int pattern) {
-        int n = 0;
-        for (const Bullet& b : Bullets) n += b.State != 0 && b.Pattern == pattern;
-        return n;
-    }
     static std::vector<const Bullet*> BulletsOf(int pattern) {
         std::vector<const Bullet*> found;
         for (const Bullet& b : Bullets) {
@@ -105,13 +75,7 @@ protected:
         return colours;
     }
     static int Colour(int r, int g, int b) { return static_cast<int>(ColorFromRgb(r, g, b)); }
-
-    Enemy* boss = nullptr;
 };
-
-constexpr double Pi = 3.1415926535898;
-constexpr double HalfPi = 1.5707963267949;
-constexpr double TwoPi = 6.2831853071796;
 
 // ---- the opening and the timetable of the attacks ---------------------------------------
 
@@ -637,7 +601,7 @@ TEST_F(Stage5BossTest, ATurretThatFindsNoSlotTakesNoDraws) {
         Rank = 0;
         CallAt(5, 81);
         CallFrames(5, 90, 129);
-        FillPoolLeaving(c.free);
+        FillPoolLeaving(0, c.free);
         int cursor = RandomIndex;
         CallAt(5, 130);
         EXPECT_EQ(CountBullets(95), c.turrets);

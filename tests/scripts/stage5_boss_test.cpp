@@ -31,11 +31,9 @@ namespace {
 
 using behaviourtest::ExpectedFan;
 using behaviourtest::ExpectFanAt;
+using behaviourtest::TaggedInt;
+using behaviourtest::TaggedReal;
 using behaviourtest::UsedBulletSlots;
-
-// What RandReal(m) and RandInt(n) give for a table entry v.
-double Real(int v, double m) { return v / 10000.0 * (m + 1.0); }
-int Int(int v, int n) { return static_cast<int>(v / 10000.0 * (n + 1)); }
 
 class Stage5BossTest : public FinalBossTest {
 protected:
@@ -250,9 +248,9 @@ TEST_F(Stage5BossTest, TheSummonPointIsDrawnAgainUntilFartherThan140FromThePlaye
     CallAt(2, 208);
     ASSERT_EQ(Familiars().size(), 1u);
     const Enemy& e = *Familiars()[0];
-    EXPECT_EQ(e.X, Real(9999, 384));
-    EXPECT_EQ(e.Y, Real(5000, 260));
-    EXPECT_EQ(e.Kind, 100 + Int(3000, 4));
+    EXPECT_EQ(e.X, TaggedReal(9999, 384));
+    EXPECT_EQ(e.Y, TaggedReal(5000, 260));
+    EXPECT_EQ(e.Kind, 100 + TaggedInt(3000, 4));
     EXPECT_EQ(RandomIndex - cursor, 7);
 }
 
@@ -270,13 +268,13 @@ TEST_F(Stage5BossTest, EachFamiliarKindHasItsHitPointsAndRingColour) {
         CallFrames(2, 1, 199);
         int cursor = RandomIndex;
         int kindDraw = 1667 * r.n + 100;
-        ASSERT_EQ(Int(kindDraw, 5), r.n);
+        ASSERT_EQ(TaggedInt(kindDraw, 5), r.n);
         SetDraws({5000, 2000, kindDraw, 1000, 2000, 3000, 4000});
         CallAt(2, 200);
         EXPECT_EQ(RandomIndex - cursor, 7);
         ASSERT_EQ(Familiars().size(), 1u);
         const Enemy& e = *Familiars()[0];
-        double x = Real(5000, 384), y = Real(2000, 320);
+        double x = TaggedReal(5000, 384), y = TaggedReal(2000, 320);
         EXPECT_EQ(e.X, x);
         EXPECT_EQ(e.Y, y);
         EXPECT_EQ(e.Kind, 100 + r.n);
@@ -287,10 +285,10 @@ TEST_F(Stage5BossTest, EachFamiliarKindHasItsHitPointsAndRingColour) {
         ExpectFanAt(slots, 0,
                     ExpectedFan{15, 1, r.red, r.green, r.blue, 0, 255, 12, TwoPi / 12, 3.5,
                                 std::atan2(Player.Y - y, Player.X - x), false, 2, x, y});
-        double angle = 1.5107963267949 + 0.001 * Real(1000, 120);
-        double speed = 1.8 + 0.001 * Real(2000, 200);
-        double y2 = -16 - 0.01 * Real(3000, 400);
-        double x2 = 0.1 * Real(4000, 4240) - 20;
+        double angle = 1.5107963267949 + 0.001 * TaggedReal(1000, 120);
+        double speed = 1.8 + 0.001 * TaggedReal(2000, 200);
+        double y2 = -16 - 0.01 * TaggedReal(3000, 400);
+        double x2 = 0.1 * TaggedReal(4000, 4240) - 20;
         ExpectFanAt(slots, 12,
                     ExpectedFan{4, 2, 255, 255, 255, 0, 255, 1, 0, speed, angle, false, 0, x2, y2});
     }
@@ -315,11 +313,11 @@ TEST_F(Stage5BossTest, EveryFourHundredEightyFramesTheBossTargetsAboveThePlayer)
         for (int t : {670, 1150}) {
             SCOPED_TRACE(t);
             CallAt(2, t - 1);
-            EXPECT_EQ(boss->RealArg[0], t == 670 ? 1 : r.x + (Real(7000, 20) - 10));
+            EXPECT_EQ(boss->RealArg[0], t == 670 ? 1 : r.x + (TaggedReal(7000, 20) - 10));
             SetDraws({4000, 7000});
             CallAt(2, t);
-            EXPECT_EQ(boss->RealArg[1], 90 + 0.1 * Real(4000, 600));
-            EXPECT_EQ(boss->RealArg[0], r.x + (Real(7000, 20) - 10));
+            EXPECT_EQ(boss->RealArg[1], 90 + 0.1 * TaggedReal(4000, 600));
+            EXPECT_EQ(boss->RealArg[0], r.x + (TaggedReal(7000, 20) - 10));
         }
     }
 }
@@ -433,8 +431,8 @@ TEST_F(Stage5BossTest, AWaveOfSparksByRank) {
         for (int i = 0; i <= r.count; ++i) {
             SCOPED_TRACE(i);
             const Enemy& e = *wave[i];
-            double a = 0.001 * Real(cursor + 2 * i + 1, 6283);
-            double v = 1.2 + 0.01 * Real(cursor + 2 * i + 2, 100);
+            double a = 0.001 * TaggedReal(cursor + 2 * i + 1, 6283);
+            double v = 1.2 + 0.01 * TaggedReal(cursor + 2 * i + 2, 100);
             EXPECT_EQ(e.Pattern, 112);
             EXPECT_EQ(e.X, 192);
             EXPECT_EQ(e.Y, 160);
@@ -564,8 +562,8 @@ TEST_F(Stage5BossTest, TheTurretsComeInA300FrameCycleBlueRedBlue) {
         struct Expected {
             double x, y, speed, heading, turn;
         } expected[2] = {
-            {c.x1, c.y1, c.speed1, 0.001 * Real(1234, 6283), 0.111 + 0.0005 * Real(4321, 100)},
-            {c.x2, c.y2, c.speed2, 0.001 * Real(9876, 6283), -0.111 - 0.0005 * Real(555, 100)},
+            {c.x1, c.y1, c.speed1, 0.001 * TaggedReal(1234, 6283), 0.111 + 0.0005 * TaggedReal(4321, 100)},
+            {c.x2, c.y2, c.speed2, 0.001 * TaggedReal(9876, 6283), -0.111 - 0.0005 * TaggedReal(555, 100)},
         };
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(k);
@@ -762,8 +760,8 @@ TEST_F(Stage5BossTest, TheLampsDroppersByRank) {
             SCOPED_TRACE(k);
             const Enemy& e = *made[k];
             const Expected& x = expected[k];
-            EXPECT_EQ(e.Kind, 100 + Int(draws[2 * k], 4));
-            EXPECT_EQ(e.Age, Int(draws[2 * k + 1], r.interval - 1));
+            EXPECT_EQ(e.Kind, 100 + TaggedInt(draws[2 * k], 4));
+            EXPECT_EQ(e.Age, TaggedInt(draws[2 * k + 1], r.interval - 1));
             EXPECT_EQ(e.Pattern, x.pattern);
             EXPECT_EQ(e.Hp, x.hp);
             EXPECT_EQ(e.HpMax, x.hp);

@@ -62,7 +62,7 @@ protected:
     static double NextReal(double n) {
         int i = RandomIndex + 1;
         if (i >= RandomTableSize) i = 0;
-        return RandomTable[i] / 10000.0 * (n + 1);
+        return behaviourtest::TaggedReal(RandomTable[i], n);
     }
     // A bullet's kind, state (1, or 2 appearing), colour and behaviour.
     static void ExpectLook(const Bullet& b, int kind, int state, const int (&colour)[3], int pattern) {

@@ -50,6 +50,23 @@ protected:
         StageFrame = t;
         Stage2Boss();
     }
+    // The Rank's lattice card in a fresh world: the boss made (phase 0, frame 1) and the
+    // card's colours set (frame 21).
+    void StartLatticeCard(int rank) {
+        SetUp();
+        Rank = rank;
+        CallBoss(0, 1);
+        CallBoss(5, 21);
+    }
+    // The Rank's column card in a fresh world: the boss made, the columns' spacing set
+    // (frame 90) and the card begun (frame 101).
+    void StartColumnCard(int rank) {
+        SetUp();
+        Rank = rank;
+        CallBoss(0, 1);
+        CallBoss(7, 90);
+        CallBoss(7, 101);
+    }
     static int CountPattern(int pattern) {
         int n = 0;
         for (const Bullet& b : Bullets) n += b.State != 0 && b.Pattern == pattern;
@@ -237,10 +254,7 @@ TEST_F(Stage2BossTest, TheBossPhasesSetTheirAttacksByRank) {
 
 TEST_F(Stage2BossTest, TheLatticeCardLays420BulletsOnItsFrame61) {
     for (int rank = 0; rank < 4; ++rank) {
-        SetUp();
-        Rank = rank;
-        CallBoss(0, 1);
-        CallBoss(5, 21);
+        StartLatticeCard(rank);
         CallBoss(5, 60);
         EXPECT_EQ(PatternArgReal[0], 1.5707963267949);
         EXPECT_EQ(PatternArgReal[14], 300);
@@ -283,10 +297,7 @@ TEST_F(Stage2BossTest, TheLatticeFansAtRank3Every90Frames) {
 }
 
 TEST_F(Stage2BossTest, TheColumnCardDropsColumnsDrawsAndLaysItsBobbers) {
-    Rank = 0;  // the ring's one-time effect comes only after frame 200
-    CallBoss(0, 1);
-    CallBoss(7, 90);
-    CallBoss(7, 101);
+    StartColumnCard(0);  // the ring's one-time effect comes only after frame 200
     int columns = 0;
     int drawsBefore = RandomIndex;
     for (int t = 130; t <= 200; ++t) CallBoss(7, t);
@@ -361,10 +372,7 @@ TEST_F(Stage2BossTest, TheLatticeSwaysTurnsAndBreathesByRankEveryFrameFrom61) {
     const int driven[] = {0, 1, 2, 3, 5, 6, 7, 10, 11, 12, 13, 14, 20};
     for (int rank = 0; rank < 4; ++rank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
-        SetUp();
-        Rank = rank;
-        CallBoss(0, 1);
-        CallBoss(5, 21);
+        StartLatticeCard(rank);
         LatticeFigure figure;
         for (int t = 60; t <= 1000; ++t) {
             CallBoss(5, t);
@@ -389,10 +397,7 @@ TEST_F(Stage2BossTest, TheLatticeSwaysTurnsAndBreathesByRankEveryFrameFrom61) {
 TEST_F(Stage2BossTest, TheLatticeLaysEveryPairOfItsTwoMirroredGridsOnFrame61) {
     for (int rank = 0; rank < 4; ++rank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
-        SetUp();
-        Rank = rank;
-        CallBoss(0, 1);
-        CallBoss(5, 21);
+        StartLatticeCard(rank);
         CallBoss(5, 60);
         CallBoss(5, 61);
         LatticeFigure figure;
@@ -458,11 +463,7 @@ constexpr ColumnRank ColumnRanks[4] = {
 TEST_F(Stage2BossTest, TheColumnsFallStraightDownAtFiveAndAHalfThreeWideEitherSideOfTheCentre) {
     for (int rank = 0; rank < 4; ++rank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
-        SetUp();
-        Rank = rank;
-        CallBoss(0, 1);
-        CallBoss(7, 90);
-        CallBoss(7, 101);
+        StartColumnCard(rank);
         ASSERT_TRUE(behaviourtest::UsedBulletSlots().empty());
         CallBoss(7, 130);
         std::vector<int> slots = behaviourtest::UsedBulletSlots();
@@ -491,12 +492,8 @@ TEST_F(Stage2BossTest, TheBobbersStartOnTheirPhasesAndSettleOntoTheirPath) {
                     {1, 0, 0.0143, -1.5707963267949, 0.019}};
     for (int rank = 0; rank < 4; ++rank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
-        SetUp();
-        Rank = rank;
+        StartColumnCard(rank);
         const ColumnRank& row = ColumnRanks[rank];
-        CallBoss(0, 1);
-        CallBoss(7, 90);
-        CallBoss(7, 101);
         for (int t = 130; t <= 200; ++t) CallBoss(7, t);
         std::vector<int> slots;
         for (int s = 0; s < BulletGroupSize; ++s)
@@ -555,14 +552,10 @@ TEST_F(Stage2BossTest, TheBobbersStartOnTheirPhasesAndSettleOntoTheirPath) {
 TEST_F(Stage2BossTest, TheColumnCardsRingsComeAfterItsOneTimeChargeByRank) {
     for (int rank = 0; rank < 4; ++rank) {
         SCOPED_TRACE(testing::Message() << "Rank " << rank);
-        SetUp();
-        Rank = rank;
+        StartColumnCard(rank);
         const ColumnRank& row = ColumnRanks[rank];
         Player.X = 100;
         Player.Y = 400;
-        CallBoss(0, 1);
-        CallBoss(7, 90);
-        CallBoss(7, 101);
         const Enemy* boss = BossEnemy();
         ASSERT_NE(boss, nullptr);
         ASSERT_EQ(boss->X, 192);

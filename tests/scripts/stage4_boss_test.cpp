@@ -21,10 +21,13 @@
 #include "presentation/background.h"
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
+#include "support/behaviour_fixture.h"
 #include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace {
+
+using behaviourtest::UsedBulletSlots;
 
 class Stage4BossTest : public ::testing::Test {
 protected:
@@ -59,13 +62,16 @@ protected:
     static double NextReal(double n) {
         int i = RandomIndex + 1;
         if (i >= RandomTableSize) i = 0;
-        return RandomTable[i] / 10000.0 * (n + 1);
+        return behaviourtest::TaggedReal(RandomTable[i], n);
     }
-    static std::vector<int> LiveBulletSlots() {
-        std::vector<int> slots;
-        for (int i = 0; i < BulletPoolSize; ++i)
-            if (Bullets[i].State != 0) slots.push_back(i);
-        return slots;
+    // A bullet's kind, state (1, or 2 appearing), colour and behaviour.
+    static void ExpectLook(const Bullet& b, int kind, int state, const int (&colour)[3], int pattern) {
+        EXPECT_EQ(b.Kind, kind);
+        EXPECT_EQ(b.State, state) << (state == 2 ? "appearing" : "");
+        EXPECT_EQ(b.Red, colour[0]);
+        EXPECT_EQ(b.Green, colour[1]);
+        EXPECT_EQ(b.Blue, colour[2]);
+        EXPECT_EQ(b.Pattern, pattern);
     }
     static const Effect* LastEffect(int type) {
         const Effect* last = nullptr;
@@ -234,7 +240,7 @@ TEST_F(Stage4BossTest, TheSecondAndThirdFiguresByRank) {
             EXPECT_EQ(BossState.PhaseSeconds, row.seconds);
             EXPECT_EQ(boss->Hp, row.hp * 2);
             EXPECT_EQ(RunFrames(Stage4Boss, 102, 139), -1);
-            EXPECT_TRUE(LiveBulletSlots().empty()) << "nothing before the set-up frame";
+            EXPECT_TRUE(UsedBulletSlots().empty()) << "nothing before the set-up frame";
             EXPECT_EQ(RandomIndex, 0);
 
             const double aim = std::atan2(400.0 - 90, 192.0 - 192);
@@ -242,13 +248,13 @@ TEST_F(Stage4BossTest, TheSecondAndThirdFiguresByRank) {
             double offset = row.startOffset;
             int firstRing = -1;
             for (int t = 140; t <= 300; ++t) {
-                std::vector<int> before = LiveBulletSlots();
+                std::vector<int> before = UsedBulletSlots();
                 int draws = RandomIndex;
                 double a = NextReal(6283) * 0.001;
                 StageFrame = t;
                 Stage4Boss();
                 std::vector<int> made;
-                for (int slot : LiveBulletSlots())
+                for (int slot : UsedBulletSlots())
                     if (!std::binary_search(before.begin(), before.end(), slot)) made.push_back(slot);
                 if (t == 140) {
                     EXPECT_EQ(boss->Pattern, row.bossPattern);
@@ -267,13 +273,8 @@ TEST_F(Stage4BossTest, TheSecondAndThirdFiguresByRank) {
                         SCOPED_TRACE(testing::Message() << "satellite " << i);
                         const Bullet& b = Bullets[made[i]];
                         EXPECT_LT(made[i], BulletGroupSize) << "group 1";
-                        EXPECT_EQ(b.Kind, 11);
-                        EXPECT_EQ(b.State, 1);
-                        EXPECT_EQ(b.Red, row.satellite[0]);
-                        EXPECT_EQ(b.Green, row.satellite[1]);
-                        EXPECT_EQ(b.Blue, row.satellite[2]);
+                        ExpectLook(b, 11, 1, row.satellite, 73);
                         EXPECT_EQ(b.BlendMode, 0);
-                        EXPECT_EQ(b.Pattern, 73);
                         EXPECT_EQ(b.CancelProof, 1);
                         EXPECT_EQ(b.RealArg[0], spots[i][0]);
                         EXPECT_EQ(b.RealArg[1], spots[i][1]);
@@ -296,29 +297,19 @@ TEST_F(Stage4BossTest, TheSecondAndThirdFiguresByRank) {
                         const Bullet& b = Bullets[made[0]];
                         EXPECT_GE(made[0], BulletGroupSize);
                         EXPECT_LT(made[0], 2 * BulletGroupSize);
-                        EXPECT_EQ(b.Kind, 1);
-                        EXPECT_EQ(b.State, 2) << "appearing";
-                        EXPECT_EQ(b.Red, row.satellite[0]);
-                        EXPECT_EQ(b.Green, row.satellite[1]);
-                        EXPECT_EQ(b.Blue, row.satellite[2]);
+                        ExpectLook(b, 1, 2, row.satellite, 74);
                         EXPECT_EQ(b.X, 192);
                         EXPECT_EQ(b.Y, 90);
-                        EXPECT_EQ(b.Pattern, 74);
                     }
                     for (int k = 0; k < count; ++k) {
                         SCOPED_TRACE(testing::Message() << "frame " << t << " ring bullet " << k);
                         const Bullet& b = Bullets[made[singles + k]];
                         double h = 6.2831853071796 / count * k + a;
                         EXPECT_GE(made[singles + k], 2 * BulletGroupSize);
-                        EXPECT_EQ(b.Kind, 0);
-                        EXPECT_EQ(b.State, 2) << "appearing";
-                        EXPECT_EQ(b.Red, row.ring[0]);
-                        EXPECT_EQ(b.Green, row.ring[1]);
-                        EXPECT_EQ(b.Blue, row.ring[2]);
+                        ExpectLook(b, 0, 2, row.ring, 74);
                         EXPECT_EQ(b.BlendMode, 0);
                         EXPECT_DOUBLE_EQ(b.X, 192 + 96 * std::cos(h));
                         EXPECT_DOUBLE_EQ(b.Y, 90 + 96 * std::sin(h));
-                        EXPECT_EQ(b.Pattern, 74);
                     }
                 }
                 if (HasFailure()) return;

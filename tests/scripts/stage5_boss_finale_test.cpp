@@ -14,35 +14,12 @@
 #include "core/game_state.h"
 #include "core/player.h"
 #include "scripts/scripts.h"
-#include "support/behaviour_fixture.h"
-#include "support/world.h"
+#include "support/final_boss_fixture.h"
 
 namespace {
 
-constexpr int FinalBossIndex = 6;
-
-class Stage5BossFinaleTest : public ::testing::Test {
+class Stage5BossFinaleTest : public FinalBossTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 5;
-        StagePart = 3;
-        Player.X = 192;
-        Player.Y = 400;
-        boss = EnemyAt(SpawnBoss(FinalBossIndex));
-        ASSERT_NE(boss, nullptr);
-        boss->X = 192;
-        boss->Y = 160;
-    }
-    void TearDown() override { ResetWorld(); }
-
-    static void CallAt(int phase, int t) {
-        BossPhase = phase;
-        StageFrame = t;
-        Stage5Boss();
-    }
-
     // Zone 0 as the closing zone leaves it: closed to the gauge's starting 120 round the
     // player and following the player.
     static void ClosedZone() {
@@ -56,26 +33,10 @@ protected:
         Zones[0].Pattern = 106;
     }
 
-    static int CountBullets(int pattern) {
-        int n = 0;
-        for (const Bullet& b : Bullets) n += b.State != 0 && b.Pattern == pattern;
-        return n;
-    }
-
     static int LiveBullets() {
         int n = 0;
         for (const Bullet& b : Bullets) n += b.State != 0;
         return n;
-    }
-
-    // Every bullet slot taken by a still bullet at a place of its own but the free ones,
-    // first .. first + count - 1.
-    static void FillPoolLeaving(int first, int count) {
-        for (int i = 0; i < BulletPoolSize; ++i) {
-            if (i >= first && i < first + count) continue;
-            Bullet& b = behaviourtest::PlaceBullet(i, 25, i % 384, 0.1 * i);
-            b.BlendParam = 100 + i % 100;
-        }
     }
 
     struct Where {
@@ -97,8 +58,6 @@ protected:
             EXPECT_EQ(Bullets[i].BlendParam, before[i].blendParam);
         }
     }
-
-    Enemy* boss = nullptr;
 };
 
 // The ring's twelve bullets are remembered in words 3..14, which the earlier attacks left

@@ -25,41 +25,18 @@
 #include "scripts/script_helpers.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
-#include "support/world.h"
+#include "support/final_boss_fixture.h"
 
 namespace {
 
 using behaviourtest::ExpectedFan;
 using behaviourtest::ExpectFanAt;
+using behaviourtest::TaggedInt;
+using behaviourtest::TaggedReal;
 using behaviourtest::UsedBulletSlots;
 
-constexpr int FinalBossIndex = 6;
-
-// What RandReal(m) and RandInt(n) give for a table entry v.
-double Real(int v, double m) { return v / 10000.0 * (m + 1.0); }
-int Int(int v, int n) { return static_cast<int>(v / 10000.0 * (n + 1)); }
-
-class Stage5BossTest : public ::testing::Test {
+class Stage5BossTest : public FinalBossTest {
 protected:
-    void SetUp() override {
-        ResetWorld();
-        behaviourtest::TagRandomTable();
-        Stage = 5;
-        StagePart = 3;
-        Player.X = 192;
-        Player.Y = 400;
-        boss = EnemyAt(SpawnBoss(FinalBossIndex));
-        ASSERT_NE(boss, nullptr);
-        boss->X = 192;
-        boss->Y = 160;
-    }
-    void TearDown() override { ResetWorld(); }
-
-    static void CallAt(int phase, int t) {
-        BossPhase = phase;
-        StageFrame = t;
-        Stage5Boss();
-    }
     static void CallFrames(int phase, int first, int last) {
         for (int t = first; t <= last; ++t) CallAt(phase, t);
     }
@@ -73,15 +50,6 @@ protected:
         }
     }
 
-    static void FillPoolLeaving(int free) {
-        for (int i = free; i < BulletPoolSize; ++i) behaviourtest::PlaceBullet(i, 25, 10, 10);
-    }
-
-    static int CountBullets(int pattern) {
-        int n = 0;
-        for (const Bullet& b : Bullets) n += b.State != 0 && b.Pattern == pattern;
-        return n;
-    }
     static std::vector<const Bullet*> BulletsOf(int pattern) {
         std::vector<const Bullet*> found;
         for (const Bullet& b : Bullets) {
@@ -105,13 +73,7 @@ protected:
         return colours;
     }
     static int Colour(int r, int g, int b) { return static_cast<int>(ColorFromRgb(r, g, b)); }
-
-    Enemy* boss = nullptr;
 };
-
-constexpr double Pi = 3.1415926535898;
-constexpr double HalfPi = 1.5707963267949;
-constexpr double TwoPi = 6.2831853071796;
 
 // ---- the opening and the timetable of the attacks ---------------------------------------
 
@@ -286,9 +248,9 @@ TEST_F(Stage5BossTest, TheSummonPointIsDrawnAgainUntilFartherThan140FromThePlaye
     CallAt(2, 208);
     ASSERT_EQ(Familiars().size(), 1u);
     const Enemy& e = *Familiars()[0];
-    EXPECT_EQ(e.X, Real(9999, 384));
-    EXPECT_EQ(e.Y, Real(5000, 260));
-    EXPECT_EQ(e.Kind, 100 + Int(3000, 4));
+    EXPECT_EQ(e.X, TaggedReal(9999, 384));
+    EXPECT_EQ(e.Y, TaggedReal(5000, 260));
+    EXPECT_EQ(e.Kind, 100 + TaggedInt(3000, 4));
     EXPECT_EQ(RandomIndex - cursor, 7);
 }
 
@@ -306,13 +268,13 @@ TEST_F(Stage5BossTest, EachFamiliarKindHasItsHitPointsAndRingColour) {
         CallFrames(2, 1, 199);
         int cursor = RandomIndex;
         int kindDraw = 1667 * r.n + 100;
-        ASSERT_EQ(Int(kindDraw, 5), r.n);
+        ASSERT_EQ(TaggedInt(kindDraw, 5), r.n);
         SetDraws({5000, 2000, kindDraw, 1000, 2000, 3000, 4000});
         CallAt(2, 200);
         EXPECT_EQ(RandomIndex - cursor, 7);
         ASSERT_EQ(Familiars().size(), 1u);
         const Enemy& e = *Familiars()[0];
-        double x = Real(5000, 384), y = Real(2000, 320);
+        double x = TaggedReal(5000, 384), y = TaggedReal(2000, 320);
         EXPECT_EQ(e.X, x);
         EXPECT_EQ(e.Y, y);
         EXPECT_EQ(e.Kind, 100 + r.n);
@@ -323,10 +285,10 @@ TEST_F(Stage5BossTest, EachFamiliarKindHasItsHitPointsAndRingColour) {
         ExpectFanAt(slots, 0,
                     ExpectedFan{15, 1, r.red, r.green, r.blue, 0, 255, 12, TwoPi / 12, 3.5,
                                 std::atan2(Player.Y - y, Player.X - x), false, 2, x, y});
-        double angle = 1.5107963267949 + 0.001 * Real(1000, 120);
-        double speed = 1.8 + 0.001 * Real(2000, 200);
-        double y2 = -16 - 0.01 * Real(3000, 400);
-        double x2 = 0.1 * Real(4000, 4240) - 20;
+        double angle = 1.5107963267949 + 0.001 * TaggedReal(1000, 120);
+        double speed = 1.8 + 0.001 * TaggedReal(2000, 200);
+        double y2 = -16 - 0.01 * TaggedReal(3000, 400);
+        double x2 = 0.1 * TaggedReal(4000, 4240) - 20;
         ExpectFanAt(slots, 12,
                     ExpectedFan{4, 2, 255, 255, 255, 0, 255, 1, 0, speed, angle, false, 0, x2, y2});
     }
@@ -351,11 +313,11 @@ TEST_F(Stage5BossTest, EveryFourHundredEightyFramesTheBossTargetsAboveThePlayer)
         for (int t : {670, 1150}) {
             SCOPED_TRACE(t);
             CallAt(2, t - 1);
-            EXPECT_EQ(boss->RealArg[0], t == 670 ? 1 : r.x + (Real(7000, 20) - 10));
+            EXPECT_EQ(boss->RealArg[0], t == 670 ? 1 : r.x + (TaggedReal(7000, 20) - 10));
             SetDraws({4000, 7000});
             CallAt(2, t);
-            EXPECT_EQ(boss->RealArg[1], 90 + 0.1 * Real(4000, 600));
-            EXPECT_EQ(boss->RealArg[0], r.x + (Real(7000, 20) - 10));
+            EXPECT_EQ(boss->RealArg[1], 90 + 0.1 * TaggedReal(4000, 600));
+            EXPECT_EQ(boss->RealArg[0], r.x + (TaggedReal(7000, 20) - 10));
         }
     }
 }
@@ -469,8 +431,8 @@ TEST_F(Stage5BossTest, AWaveOfSparksByRank) {
         for (int i = 0; i <= r.count; ++i) {
             SCOPED_TRACE(i);
             const Enemy& e = *wave[i];
-            double a = 0.001 * Real(cursor + 2 * i + 1, 6283);
-            double v = 1.2 + 0.01 * Real(cursor + 2 * i + 2, 100);
+            double a = 0.001 * TaggedReal(cursor + 2 * i + 1, 6283);
+            double v = 1.2 + 0.01 * TaggedReal(cursor + 2 * i + 2, 100);
             EXPECT_EQ(e.Pattern, 112);
             EXPECT_EQ(e.X, 192);
             EXPECT_EQ(e.Y, 160);
@@ -600,8 +562,8 @@ TEST_F(Stage5BossTest, TheTurretsComeInA300FrameCycleBlueRedBlue) {
         struct Expected {
             double x, y, speed, heading, turn;
         } expected[2] = {
-            {c.x1, c.y1, c.speed1, 0.001 * Real(1234, 6283), 0.111 + 0.0005 * Real(4321, 100)},
-            {c.x2, c.y2, c.speed2, 0.001 * Real(9876, 6283), -0.111 - 0.0005 * Real(555, 100)},
+            {c.x1, c.y1, c.speed1, 0.001 * TaggedReal(1234, 6283), 0.111 + 0.0005 * TaggedReal(4321, 100)},
+            {c.x2, c.y2, c.speed2, 0.001 * TaggedReal(9876, 6283), -0.111 - 0.0005 * TaggedReal(555, 100)},
         };
         for (int k = 0; k < 2; ++k) {
             SCOPED_TRACE(k);
@@ -637,7 +599,7 @@ TEST_F(Stage5BossTest, ATurretThatFindsNoSlotTakesNoDraws) {
         Rank = 0;
         CallAt(5, 81);
         CallFrames(5, 90, 129);
-        FillPoolLeaving(c.free);
+        FillPoolLeaving(0, c.free);
         int cursor = RandomIndex;
         CallAt(5, 130);
         EXPECT_EQ(CountBullets(95), c.turrets);
@@ -798,8 +760,8 @@ TEST_F(Stage5BossTest, TheLampsDroppersByRank) {
             SCOPED_TRACE(k);
             const Enemy& e = *made[k];
             const Expected& x = expected[k];
-            EXPECT_EQ(e.Kind, 100 + Int(draws[2 * k], 4));
-            EXPECT_EQ(e.Age, Int(draws[2 * k + 1], r.interval - 1));
+            EXPECT_EQ(e.Kind, 100 + TaggedInt(draws[2 * k], 4));
+            EXPECT_EQ(e.Age, TaggedInt(draws[2 * k + 1], r.interval - 1));
             EXPECT_EQ(e.Pattern, x.pattern);
             EXPECT_EQ(e.Hp, x.hp);
             EXPECT_EQ(e.HpMax, x.hp);

@@ -462,8 +462,8 @@ TEST_F(ExtraSurvivalCards, Card145SinglePassesFollowTheirTimetable) {
         cursor = (cursor + 1) % RandomTableSize;
         return RandomTable[cursor];
     };
-    auto drawInt = [&](int n) { return static_cast<int>(nextEntry() / 10000.0 * (n + 1)); };
-    auto drawReal = [&](double n) { return nextEntry() / 10000.0 * (n + 1); };
+    auto drawInt = [&](int n) { return behaviourtest::TaggedInt(nextEntry(), n); };
+    auto drawReal = [&](double n) { return TaggedReal(nextEntry(), n); };
     int c = 6;
     int played = 0;
     for (int f = 3201; f <= 4400; ++f) {

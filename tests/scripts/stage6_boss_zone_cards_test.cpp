@@ -38,6 +38,17 @@ protected:
             UpdateBullets();
         }
     }
+    // Zone 0 as the interlude before the card leaves it: holding at (x, y) with the card's
+    // behaviour.
+    static Zone& HoldZoneZero(int pattern, double x, double y) {
+        Zone& z = Zones[0];
+        z.State = 1;
+        z.Pattern = pattern;
+        z.Phase = 1;
+        z.X = x;
+        z.Y = y;
+        return z;
+    }
     static void FillBulletPool() {
         for (Bullet& b : Bullets) {
             if (b.State == 0) {
@@ -256,12 +267,8 @@ TEST_F(ExtraZoneCards, SecondInterludeForTheThirdCharacterLaysTheHueWheel) {
 TEST_F(ExtraZoneCards, Card134BeginsIntangibleAndBuildsItsSphereAtFrame220) {
     Enemy& boss = Begin(9, 0);
     Zones[0] = Zone{};
-    Zones[0].State = 1;
-    Zones[0].Pattern = 146;
-    Zones[0].Phase = 1;
-    Zones[0].X = 150;
-    Zones[0].Y = 300;
-    Zones[0].Radius = Zones[0].TargetRadius = 32;
+    Zone& zone = HoldZoneZero(146, 150, 300);
+    zone.Radius = zone.TargetRadius = 32;
     CallAt(1);
     EXPECT_EQ(BossState.SpellNumber, 134);
     EXPECT_EQ(boss.Hp, 25000 * HpMultiplier);
@@ -326,12 +333,8 @@ TEST_F(ExtraZoneCards, Card134BeginsIntangibleAndBuildsItsSphereAtFrame220) {
 TEST_F(ExtraZoneCards, Card134SphereTurnsAtItsEasedRadiusAboutTheZone) {
     Begin(9, 0);
     Zones[0] = Zone{};
-    Zones[0].State = 1;
-    Zones[0].Pattern = 146;
-    Zones[0].Phase = 1;
-    Zones[0].X = 192;
-    Zones[0].Y = 300;
-    Zones[0].Radius = Zones[0].TargetRadius = 32;
+    Zone& zone = HoldZoneZero(146, 192, 300);
+    zone.Radius = zone.TargetRadius = 32;
     Player.X = 192;
     Player.Y = 300;
     for (int t = 1; t <= 520; ++t) CallAt(t);
@@ -355,11 +358,7 @@ TEST_F(ExtraZoneCards, Card134SphereTurnsAtItsEasedRadiusAboutTheZone) {
 // read out of bounds.
 TEST_F(ExtraZoneCards, Card134PointsThatWereNotPlacedAreSkipped) {
     Begin(9, 0);
-    Zones[0].State = 1;
-    Zones[0].Pattern = 146;
-    Zones[0].Phase = 1;
-    Zones[0].X = 192;
-    Zones[0].Y = 300;
+    HoldZoneZero(146, 192, 300);
     for (int t = 1; t <= 219; ++t) CallAt(t);
     FillBulletPool();
     CallAt(220);
@@ -379,11 +378,7 @@ TEST_F(ExtraZoneCards, Card134PointsThatWereNotPlacedAreSkipped) {
 // slot point 10 takes, move neither.
 TEST_F(ExtraZoneCards, Card134APointNotPlacedLeavesTheBulletItsOldEntryNamedAlone) {
     Begin(9, 0);
-    Zones[0].State = 1;
-    Zones[0].Pattern = 146;
-    Zones[0].Phase = 1;
-    Zones[0].X = 192;
-    Zones[0].Y = 300;
+    HoldZoneZero(146, 192, 300);
     for (int t = 1; t <= 219; ++t) CallAt(t);
     FillBulletPool();
     for (int slot = 500; slot < 505; ++slot) Bullets[slot] = Bullet{};
@@ -414,11 +409,7 @@ TEST_F(ExtraZoneCards, Card134APointNotPlacedLeavesTheBulletItsOldEntryNamedAlon
 
 TEST_F(ExtraZoneCards, Card135PlacesFiveEmittersRoundTheZoneAndFiresThemInTurn) {
     Enemy& boss = Begin(9, 1);
-    Zones[0].State = 1;
-    Zones[0].Pattern = 149;
-    Zones[0].Phase = 1;
-    Zones[0].X = 180;
-    Zones[0].Y = 250;
+    HoldZoneZero(149, 180, 250);
     CallAt(1);
     EXPECT_EQ(BossState.SpellNumber, 135);
     EXPECT_EQ(boss.Hp, 19000 * HpMultiplier);
@@ -508,11 +499,7 @@ TEST_F(ExtraZoneCards, Card135KeptEmitterSlotsThatAreGoneAreSkipped) {
 // nor all at once.
 TEST_F(ExtraZoneCards, Card135AnEmitterNotPlacedLeavesTheBulletItsOldPlaceNamedAlone) {
     Begin(9, 1);
-    Zones[0].State = 1;
-    Zones[0].Pattern = 149;
-    Zones[0].Phase = 1;
-    Zones[0].X = 192;
-    Zones[0].Y = 224;
+    HoldZoneZero(149, 192, 224);
     for (int t = 1; t <= 199; ++t) CallAt(t);
     FillBulletPool();
     for (int slot = 700; slot < 703; ++slot) Bullets[slot] = Bullet{};
@@ -546,12 +533,8 @@ TEST_F(ExtraZoneCards, Card136SummonsTheFamiliarInTheZoneAtFrame199AndShrinksThe
     for (double zoneX : {344.0, 100.0}) {
         SCOPED_TRACE(zoneX);
         Enemy& boss = Begin(9, 2);
-        Zones[0].State = 1;
-        Zones[0].Pattern = 151;
-        Zones[0].Phase = 1;
-        Zones[0].X = zoneX;
-        Zones[0].Y = 224;
-        Zones[0].Radius = Zones[0].TargetRadius = 32;
+        Zone& zone = HoldZoneZero(151, zoneX, 224);
+        zone.Radius = zone.TargetRadius = 32;
         CallAt(1);
         CallAt(60);
         EXPECT_EQ(BossState.SpellNumber, 136);
@@ -796,13 +779,7 @@ namespace {
 
 void LayDanceZones() {
     for (int k = 0; k < 24; ++k) {
-        Zone& z = Zones[k];
-        z.State = 1;
-        z.Pattern = 166;
-        z.Phase = 1;
-        z.RealArg[0] = z.RealArg[2] = k * Pi / 12 - Pi / 6;
-        z.RealArg[1] = z.RealArg[3] = 65;
-        z.RealArg[4] = z.RealArg[5] = 40;
+        Zone& z = testsupport::LayDanceZone(k);
         z.Red = 1;
         z.Green = k / 24.0;
         z.Blue = 0.5;

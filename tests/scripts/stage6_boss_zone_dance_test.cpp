@@ -30,13 +30,7 @@ class ExtraZoneDance : public ExtraBossCardTest {};
 // their divisors and the radius reach stand at 40 so that the card's own values show.
 void LayHueWheel() {
     for (int k = 0; k < 24; ++k) {
-        Zone& z = Zones[k];
-        z.State = 1;
-        z.Pattern = 166;
-        z.Phase = 1;
-        z.RealArg[0] = z.RealArg[2] = k * Pi / 12 - Pi / 6;
-        z.RealArg[1] = z.RealArg[3] = 65;
-        z.RealArg[4] = z.RealArg[5] = 40;
+        Zone& z = testsupport::LayDanceZone(k);
         double step = (k % 4) / 4.0;
         switch (k / 4) {
         case 0: z.Red = 1, z.Green = step, z.Blue = 0; break;

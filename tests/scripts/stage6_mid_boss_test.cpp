@@ -139,7 +139,7 @@ TEST_F(Stage6MidBossTest, TheWanderPicksAPointOverThePlayersSide) {
         RandomTable[2] = 12;
         CallAt(c.phase, c.t);
         EXPECT_DOUBLE_EQ(boss.RealArg[1], 70 + 0.1 * TaggedReal(1, 500));
-        double offset = 12 / 10000.0 * 61 - 30;  // RandReal(60) - 30 on entry 12
+        double offset = TaggedReal(12, 60) - 30;  // RandReal(60) - 30 on entry 12
         EXPECT_EQ(boss.RealArg[0], c.baseX + offset);
         EXPECT_EQ(RandomIndex, 2);
     }

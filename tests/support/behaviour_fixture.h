@@ -18,8 +18,10 @@ inline void TagRandomTable() {
     for (int i = 0; i < RandomTableSize; ++i) RandomTable[i] = i;
     RandomIndex = 0;
 }
-// What RandReal(m) returns on draw n of a tagged table.
+// What RandReal(m) and RandInt(n) return on draw n of a tagged table, which is also what
+// they return from any table entry that holds n.
 inline double TaggedReal(int draw, double m) { return draw / 10000.0 * (m + 1.0); }
+inline int TaggedInt(int draw, int n) { return static_cast<int>(draw / 10000.0 * (n + 1)); }
 
 inline void NoScript() {}
 

@@ -9,11 +9,30 @@
 
 #include "core/bullets.h"
 #include "core/enemies.h"
+#include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/player.h"
 #include "scripts/scripts.h"
 #include "support/behaviour_fixture.h"
 #include "support/world.h"
+
+namespace testsupport {
+
+// Zone k (0..23) of the zone dance as the interlude before the card leaves it: holding, at
+// its angle k pi/12 - pi/6 and its radius 65, each with the same target, and both divisors
+// at 40; its colour is the caller's.
+inline Zone& LayDanceZone(int k) {
+    Zone& z = Zones[k];
+    z.State = 1;
+    z.Pattern = 166;
+    z.Phase = 1;
+    z.RealArg[0] = z.RealArg[2] = k * Pi / 12 - Pi / 6;
+    z.RealArg[1] = z.RealArg[3] = 65;
+    z.RealArg[4] = z.RealArg[5] = 40;
+    return z;
+}
+
+}  // namespace testsupport
 
 class ExtraBossCardTest : public ::testing::Test {
 protected:

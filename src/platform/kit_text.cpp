@@ -73,7 +73,11 @@ std::vector<Page>& glyphPages = *new std::vector<Page>;
 // rest of the kit is being torn down.
 std::unordered_map<int, std::unique_ptr<Font>>& fonts =
     *new std::unordered_map<int, std::unique_ptr<Font>>;
-std::unique_ptr<Font>& defaultFont = *new std::unique_ptr<Font>;
+// The default font of each size it has been set to, made at its first use and kept: the
+// option screens switch the size back and forth several times a frame, and a font made
+// again each time would put its glyphs on the pages again each time.
+std::unordered_map<int, std::unique_ptr<Font>>& defaultFonts =
+    *new std::unordered_map<int, std::unique_ptr<Font>>;
 int defaultFontSize = 16;
 constexpr int BoldThickness = 7;
 
@@ -391,9 +395,10 @@ Font* FindFont(int handle) {
 
 Font* DefaultFont() {
     if (!core.started) return nullptr;
-    if (!defaultFont) defaultFont = OpenFont("ＭＳ ゴシック", defaultFontSize, 0, 2, -1, 0);
-    if (!defaultFont || !OpenFace(*defaultFont)) return nullptr;
-    return defaultFont.get();
+    std::unique_ptr<Font>& font = defaultFonts[defaultFontSize];
+    if (!font) font = OpenFont("ＭＳ ゴシック", defaultFontSize, 0, 2, -1, 0);
+    if (!font || !OpenFace(*font)) return nullptr;
+    return font.get();
 }
 
 std::string Format(const char* format, va_list args) {
@@ -417,7 +422,7 @@ bool StartText() { return TTF_WasInit() || TTF_Init() == 0; }
 void ReleaseFonts() {
     FlushBatch();
     fonts.clear();
-    defaultFont.reset();
+    defaultFonts.clear();
     if (core.started)
         for (Page& p : glyphPages) SDL_DestroyTexture(p.texture);
     glyphPages.clear();
@@ -487,6 +492,5 @@ int SetDefaultFontSize(int size) {
     if (wanted == defaultFontSize) return 0;
     FlushBatch();
     defaultFontSize = wanted;
-    defaultFont.reset();  // made again at the next use
     return 0;
 }

@@ -146,6 +146,30 @@ TEST_F(TextTest, FormattedStringsFormatAndDrawInTheDefaultFont) {
     EXPECT_EQ(MeasureString(expanded, int(std::strlen(expanded)), 0), MeasureString("59.9FPS", 7, 0));
 }
 
+// The option screens set the default size to 30 for a heading and back to 16 for the
+// rest, every frame: each size's font is made once, and its glyphs go on the pages once.
+TEST_F(TextTest, SwitchingTheDefaultSizeEveryFrameReusesEachSizesFont) {
+    auto frame = [] {
+        SetDefaultFontSize(30);
+        EXPECT_EQ(0, DrawFormattedString(10, 10, ColorFromRgb(255, 255, 255), "Option"));
+        SetDefaultFontSize(16);
+        EXPECT_EQ(0, DrawFormattedString(10, 60, ColorFromRgb(255, 255, 255), "Key Config %d", 3));
+        SetDefaultFontSize(30);
+        EXPECT_EQ(0, DrawFormattedString(10, 100, ColorFromRgb(255, 255, 255), "Music"));
+        SetDefaultFontSize(16);
+    };
+    frame();
+    long faces = FontFacesOpened(), textures = PictureTexturesMade();
+    for (int i = 0; i < 60; i++) frame();
+    EXPECT_EQ(FontFacesOpened(), faces);
+    EXPECT_EQ(PictureTexturesMade(), textures);
+    // Still drawn in both sizes: the heading's letters are taller than the line under it.
+    SetDefaultFontSize(30);
+    int wide = MeasureString("Music", 5, 0);
+    SetDefaultFontSize(16);
+    EXPECT_NEAR(wide, 30 * MeasureString("Music", 5, 0) / 16, wide / 8);
+}
+
 // A font's face is opened by PrepareFont, once, and not again at its first draw.
 TEST_F(TextTest, APreparedFontHasItsFaceOpenBeforeItsFirstDraw) {
     int font = CreateFontToHandle("ＭＳ ゴシック", 20, 3, 2, -1, -1, 0, -1);

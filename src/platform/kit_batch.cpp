@@ -52,15 +52,101 @@ constexpr double HandOverVertices = 6000;
 constexpr double HandOverArea = 300000;
 double handedVertices = 0, handedArea = 0, areaAtLastFlush = 0;
 
-void HandOver(SDL_Renderer* renderer) {
+// Mesa's software rasteriser signals a part's fence on its own threads, under the fence's
+// lock, while the thread queueing the next part looks at the fence without that lock and
+// frees it as soon as the count says done, which can be while the last rasteriser thread
+// still holds the lock; letting go of it then writes into freed memory (a rare crash in
+// the allocator). So every part the kit hands over carries a GL sync object of the kit's
+// own: the fence stays referenced, and so alive, until a later part is seen done, by when
+// every rasteriser thread has long let go of it. Each part takes two syncs on its fence:
+// looking at a sync lets Mesa drop that sync's reference (without the lock), so one is
+// looked at and the other only keeps the fence.
+using GlSync = struct __GLsync*;
+struct SyncCalls {
+    GlSync (*fence)(unsigned condition, unsigned flags) = nullptr;
+    unsigned (*wait)(GlSync sync, unsigned flags, Uint64 timeout) = nullptr;
+    void (*remove)(GlSync sync) = nullptr;
+    void (*flush)() = nullptr;
+};
+constexpr unsigned GlSyncGpuCommandsComplete = 0x9117;
+constexpr unsigned GlAlreadySignaled = 0x911A, GlConditionSatisfied = 0x911C;
+
+struct HeldPart {
+    GlSync looked = nullptr, kept = nullptr;
+};
+constexpr int MaxHeldParts = 64;
+HeldPart heldParts[MaxHeldParts];  // oldest first
+int heldPartCount = 0;
+
+const SyncCalls& Sync() {
+    static const SyncCalls calls = [] {
+        SyncCalls c;
+        c.fence = reinterpret_cast<decltype(c.fence)>(SDL_GL_GetProcAddress("glFenceSync"));
+        c.wait = reinterpret_cast<decltype(c.wait)>(SDL_GL_GetProcAddress("glClientWaitSync"));
+        c.remove = reinterpret_cast<decltype(c.remove)>(SDL_GL_GetProcAddress("glDeleteSync"));
+        c.flush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        if (!c.fence || !c.wait || !c.remove) c.fence = nullptr;
+        return c;
+    }();
+    return calls;
+}
+
+void LetGoOfOldest() {
+    const SyncCalls& gl = Sync();
+    gl.remove(heldParts[0].looked);
+    gl.remove(heldParts[0].kept);
+    heldPartCount--;
+    for (int i = 0; i < heldPartCount; i++) heldParts[i] = heldParts[i + 1];
+}
+
+bool PartDone(const HeldPart& part, Uint64 timeout) {
+    unsigned status = Sync().wait(part.looked, 0, timeout);
+    return status == GlAlreadySignaled || status == GlConditionSatisfied;
+}
+
+// Lets go of every part followed by one seen done; the last part seen done stays held.
+void LetGoOfFinishedParts() {
+    while (heldPartCount >= 2 && PartDone(heldParts[1], 0)) LetGoOfOldest();
+    // A rasteriser this far behind is waited for (Mesa itself waits long before).
+    while (heldPartCount >= MaxHeldParts && PartDone(heldParts[1], 1000000000ull)) LetGoOfOldest();
+}
+
+}  // namespace
+
+// Both renderers the kit takes run on OpenGL, whose context is current once SDL's queued
+// commands have gone out.
+void HandOverPart() {
     handedVertices = 0;
     handedArea = 0;
-    SDL_RenderFlush(renderer);
-    // Both renderers the kit takes run on OpenGL, whose context is current after the flush.
-    static const auto glFlushCall =
-        reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-    if (glFlushCall) glFlushCall();
+    if (!core.started) return;
+    SDL_RenderFlush(core.renderer);
+    const SyncCalls& gl = Sync();
+    if (gl.flush) gl.flush();
+    if (!gl.fence || heldPartCount >= MaxHeldParts) return;
+    // Both syncs take the fence of the part just flushed: nothing is queued between them.
+    HeldPart part = {gl.fence(GlSyncGpuCommandsComplete, 0), gl.fence(GlSyncGpuCommandsComplete, 0)};
+    if (!part.looked || !part.kept) {
+        if (part.looked) gl.remove(part.looked);
+        if (part.kept) gl.remove(part.kept);
+        return;
+    }
+    heldParts[heldPartCount++] = part;
+    LetGoOfFinishedParts();
 }
+
+void LetGoOfHandedParts() {
+    if (!core.started || !Sync().fence) {
+        heldPartCount = 0;
+        return;
+    }
+    // Finishing the renderer's work waits for the last part under its fence's lock.
+    static const auto finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    SDL_RenderFlush(core.renderer);
+    if (finish) finish();
+    while (heldPartCount > 0) LetGoOfOldest();
+}
+
+namespace {
 
 // Opaque screen area a run may carry under blending instead of with blending off.
 constexpr double MaxOpaqueAreaUnderBlend = 128 * 128;
@@ -255,7 +341,7 @@ void FlushBatch() {
         geometryCalls++;
         handedVertices += double(vertices.size());
         handedArea += queuedArea - areaAtLastFlush;
-        if (handedVertices >= HandOverVertices || handedArea >= HandOverArea) HandOver(renderer);
+        if (handedVertices >= HandOverVertices || handedArea >= HandOverArea) HandOverPart();
     }
     areaAtLastFlush = queuedArea;
     vertices.clear();

@@ -84,6 +84,11 @@ void QueueTriangles(SDL_Texture* texture, SDL_BlendMode blend, const SDL_Vertex*
 // Sends the pending triangles to the renderer. Every state change that the batch does not
 // carry (target, clip, filter, clearing, reading back, freeing a texture) flushes first.
 void FlushBatch();
+// Hands what has gone to the renderer so far to the rasteriser as a part of its own, its
+// fence held by the kit until a later part is seen done (see kit_batch.cpp).
+void HandOverPart();
+// Waits for the renderer's work and lets go of every held part (before the renderer goes).
+void LetGoOfHandedParts();
 // Pages of small pictures and glyphs keep a white block of this edge in their bottom-right
 // corner, so that plain colour can be drawn in the same run as their pictures.
 constexpr int WhiteBlockSize = 3;

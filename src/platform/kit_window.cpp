@@ -73,6 +73,7 @@ void PinGraphicsLibraries() {
 void ShutDown() {
     PinGraphicsLibraries();  // before the window goes: SDL unloads GL with its last GL window
     FlushBatch();
+    LetGoOfHandedParts();
     ReleaseFonts();
     ReleasePictures();
     CloseSound();
@@ -265,6 +266,10 @@ int ClearDrawTarget() {
 int FlipScreen() {
     if (!core.started) return -1;
     FlushBatch();
+    // The back screen's last part and the window's go to the rasteriser as parts of their
+    // own, fenced like every other (a change of target or the present would end them
+    // unfenced).
+    HandOverPart();
     SDL_Renderer* renderer = core.renderer;
     SDL_SetRenderTarget(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
@@ -280,6 +285,7 @@ int FlipScreen() {
     SDL_SetTextureBlendMode(core.backScreen, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer, core.backScreen, nullptr, &dst);
     SDL_RenderPresent(renderer);
+    HandOverPart();
     SDL_SetRenderTarget(renderer, core.backScreen);
     ApplyClip();
     return 0;

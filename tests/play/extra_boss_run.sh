@@ -76,18 +76,23 @@ next_game 1
 game="$build/extra-card-launcher"
 [ -x "$game" ] || fail "no Extra card launcher at $game"
 start_game 13 0
-sleep 1
-alive
-# Slowly, so that wherever the key is let go she stands well inside the zone's last size.
-xdotool keydown Shift_L keydown Right
-sleep 0.6
-xdotool keyup Right keyup Shift_L
-wait_for 60 "the zone card" boss_attacking
-sleep 10  # the card's cut-in is gone and its spirals are on their way
-# The purple spirals round the boss, over the upper middle of the field.
-spirals_out() { [ "$(count_colour "$1" 300x200+74+40 10% 'rgb(200,0,240)')" -ge 1500 ]; }
+# The zone's last place: 280 px from (192, 90) at 0.4 pi, on the field drawn from (32, 16),
+# at x 310; 80 px across its last size. She steers toward its middle column, looked for in
+# the band she stands in, until the card's health bar shows that the zone closed about her.
+steer x 310 384x24+32+392 180 "the zone card" boss_attacking
+# The purple spirals round the boss, over the upper middle of the field, and spread down
+# into its lower half: there their bullets' violet rims (white first turned black, so that
+# the bubbles' white gleams are not counted) show in some 600 to 900 pixels once they are
+# out, in none before.
+spirals_out() {
+  [ "$(count_colour "$1" 300x200+74+40 10% 'rgb(200,0,240)')" -ge 1500 ] &&
+    [ "$(convert "$1" -crop 384x180+32+230 +repage -fuzz 20% -fill black -opaque white \
+      -fuzz 6% -fill white -opaque 'rgb(165,5,200)' -fill black +opaque white \
+      -format "%[fx:int(mean*w*h+0.5)]" info:)" -ge 200 ]
+}
 zone_card() { boss_attacking "$1" && spirals_out "$1"; }
-wait_for 60 "the spirals of the zone card" zone_card
+# Its cut-in passes and, ten seconds of the card in, the spirals come.
+wait_for 120 "the spirals of the zone card" zone_card
 cp "$probe" "$screens/extra-zone-card.png"
 not_blank "$screens/extra-zone-card.png"
 alive

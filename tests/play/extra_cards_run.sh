@@ -40,9 +40,7 @@ play_card() {
   cp "$probe" "$screens/$name.png"  # the screenshot that showed it
   not_blank "$screens/$name.png"
   close_game
-  kill "$xvfb_pid" 2>/dev/null || true
-  wait "$xvfb_pid" 2>/dev/null || true
-  xvfb_pid=""
+  stop_display
 }
 
 play_card 16 0 extra-card-143 orange_rain "card 143's orange rain"

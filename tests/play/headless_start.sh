@@ -8,10 +8,16 @@
 set -uo pipefail
 game=$1
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+pid=""
+# The game goes with the script: killed by the traps, or by the kernel when the script is
+# killed outright (its parent-death signal).
+trap '[ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null; rm -rf "$dir"' EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 cd "$dir"
 
-SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$game" >stdout.log 2>stderr.log &
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy setpriv --pdeathsig KILL "$game" >stdout.log 2>stderr.log &
 pid=$!
 sleep 3
 if ! kill -0 "$pid" 2>/dev/null; then
@@ -41,6 +47,7 @@ if kill -0 "$pid" 2>/dev/null; then
 fi
 wait "$pid"
 code=$?
+pid=""
 status=0
 if [ "$code" -ne 0 ]; then
     echo "FAIL: exit code $code, expected 0"

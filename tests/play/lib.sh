@@ -4,7 +4,11 @@
 # A script calls play_setup with its own arguments (<game binary> <build dir>), writes the
 # player's profile with write_progress, calls start_game, then presses keys and reads the
 # screen with the helpers below; next_game starts over in a new folder for a second game.
-# The game, the display and the scratch folder go when the script ends.
+# The game, the display and the scratch folder go when the script ends, however it ends:
+# its traps end them when it exits or is told to stop (TERM, INT, HUP), and both are started
+# with the parent-death signal set (setpriv --pdeathsig KILL), so that the kernel ends them
+# when the script is killed outright and no trap runs. Every wait is on what the screen
+# shows, bounded generously: a slow or busy machine only makes a run take longer.
 
 play_name=$(basename "$0" .sh)
 
@@ -27,7 +31,7 @@ play_setup() {
   mkdir -p "$screens"
 
   local tool
-  for tool in Xvfb xdotool import convert; do
+  for tool in Xvfb xdotool import convert setpriv; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
   done
 
@@ -44,31 +48,66 @@ play_setup() {
 
   xvfb_pid=""
   game_pid=""
+  work=""
+  trap play_cleanup EXIT
+  trap 'play_stopped 129' HUP
+  trap 'play_stopped 130' INT
+  trap 'play_stopped 143' TERM
   game_folder
+}
+
+# Told to stop: everything ended, then the exit code a shell gives a command ended by that
+# signal (128 + its number).
+play_stopped() {
+  trap - EXIT HUP INT TERM
+  play_cleanup
+  exit "$1"
 }
 
 # The game runs in a folder of its own, so that its save files are this run's, over the
 # stand-in assets; sets work and probe.
 game_folder() {
   work=$(mktemp -d)
-  trap play_cleanup EXIT
   ln -s "$build/run/dat" "$work/dat"
   ln -s "$build/run/bgm" "$work/bgm"
   probe="$work/probe.png"
 }
 
+# A child of the script ended: asked with TERM, then killed if it is still there after five
+# seconds, and reaped.
+end_child() {
+  local pid=$1 i
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  for i in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+
+# The game, then its display, ended.
+stop_game() {
+  end_child "$game_pid"
+  game_pid=""
+  stop_display
+}
+
+stop_display() {
+  end_child "$xvfb_pid"
+  xvfb_pid=""
+}
+
 play_cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
+  stop_game
+  [ -z "$work" ] || rm -rf "$work"
 }
 
 # For a script that plays several games in turn: the last game, its display and its folder
 # gone, then a new folder with the profile write_progress writes from the arguments.
 next_game() {
   play_cleanup
-  game_pid=""
-  xvfb_pid=""
   game_folder
   write_progress "$@"
 }
@@ -102,7 +141,8 @@ write_progress() {
 start_display() {
   local display_file="$work/display"
   : >"$display_file"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+  setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$display_file" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 100); do
     [ -s "$display_file" ] && break
@@ -126,7 +166,7 @@ start_game() {
   local attempt
   for attempt in 1 2 3; do
     start_display
-    (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
+    (cd "$work" && exec setpriv --pdeathsig KILL "$game" "$@") >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
     for _ in $(seq 300); do
@@ -141,9 +181,7 @@ start_game() {
     local why="the game ended before opening its window: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
     grep -q "cannot start SDL video" "$work/game.log" && [ "$attempt" -lt 3 ] || fail "$why"
     echo "$play_name: $why; starting again on a new display" >&2
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
+    stop_display
   done
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
@@ -228,6 +266,52 @@ tap_until() {
   fail "pressed $key three times and waited 10 s after each for $what"
 }
 
+# Where the first character stands on the screen, "x y": the middle of her orange dress
+# within the part $2 of screenshot $1, in whole-screen pixels; "-1 -1" while fewer than eight
+# of its pixels are to be seen there.
+player_place() {
+  local x0 y0 pixels
+  IFS='x+' read -r _ _ x0 y0 <<<"$2"
+  pixels=$(convert "$1" -crop "$2" +repage -fuzz 4% -fill white -opaque 'rgb(235,96,32)' \
+    -fill black +opaque white -depth 8 txt:- | awk -F'[,:]' '/#FFFFFF/ { print $1, $2 }')
+  if [ "$(wc -l <<<"$pixels")" -lt 8 ]; then
+    echo "-1 -1"
+    return
+  fi
+  echo "$(($(cut -d' ' -f1 <<<"$pixels" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }') + x0))" \
+    "$(($(cut -d' ' -f2 <<<"$pixels" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }') + y0))"
+}
+
+# steer AXIS TARGET PART LIMIT WHAT TEST: the player steered by what the screen shows until
+# the test on it passes: while her x (AXIS x) or y (AXIS y), looked for in PART (player_place),
+# lies more than 16 pixels off TARGET, a short slow step toward it, then a new look. Fails
+# after LIMIT seconds, keeping the last screenshot, so a slow game only takes longer.
+steer() {
+  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key
+  local end=$(($(date +%s) + limit))
+  while :; do
+    alive
+    shoot "$probe"
+    "$test" "$probe" && return 0
+    [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what, steering the player"
+    read -r x y < <(player_place "$probe" "$part")
+    if [ "$axis" = x ]; then at=$x; else at=$y; fi
+    key=""
+    if [ "$at" -ge 0 ] && [ "$at" -lt $((target - 16)) ]; then
+      if [ "$axis" = x ]; then key=Right; else key=Down; fi
+    elif [ "$at" -gt $((target + 16)) ]; then
+      if [ "$axis" = x ]; then key=Left; else key=Up; fi
+    fi
+    if [ -n "$key" ]; then
+      xdotool keydown Shift_L keydown "$key"
+      sleep 0.15
+      xdotool keyup "$key" keyup Shift_L
+    else
+      sleep 0.3
+    fi
+  done
+}
+
 # The window closed as a player closes it, then the game's exit code, which must be 0.
 close_game() {
   alive
@@ -261,13 +345,18 @@ weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)
 
 # From a lit title item with a single rank (Extra Start, Omniverse Start): its rank picture,
 # then the first character and its first weapon.
+# The rank picture takes no key while it opens, so Shot is pressed until the selection
+# screen shows.
 first_character_chosen() {
   tap z
-  sleep 2  # the one rank picture
-  tap z
-  wait_for 30 "the selection screen" character_named
+  wait_for 30 "the rank picture" no_title_item_lit
+  tap_until z "the selection screen" character_named
   tap_until z "the weapon list" weapon_list_shown
   tap z
+}
+no_title_item_lit() {
+  local item
+  for item in 0 1 2 3 4 5 6; do ! title_item_lit "$1" "$item" || return 1; done
 }
 
 # The played-through stage scripts: a practice run at Hard, a road wave, then each boss
@@ -321,13 +410,11 @@ practice_at_hard() {
   wait_for 30 "the rank screen" normal_centred
   tap Down
   wait_for 20 "Hard" normal_not_centred
-  sleep 1
-  tap z
-  sleep 2
-  tap z
+  # The ranks slide while Hard comes to the middle and take no key meanwhile.
+  tap_until z "the selection screen" character_named
+  tap_until z "the weapon list" weapon_list_shown
   for ((i = 0; i < weapon; i++)); do tap Down; done
-  tap z
-  wait_for 30 "the practice list" stage_list_shown
+  tap_until z "the practice list" stage_list_shown
   for ((i = 0; i < row; i++)); do tap Down; done
   tap z
   practice_started
@@ -366,11 +453,16 @@ shoot_attack() {
     fail "stop $stop not reached: $(grep stage-launcher "$work/game.log" | tail -n1)"
   sweep
   sweep
-  shoot "$shot"
+  # On a slow machine the card's name may come a little after two sweeps.
+  if [ "$kind" = card ]; then
+    wait_for 60 "$(basename "$shot") to show the attack and its card" attack_and_card
+  else
+    wait_for 60 "$(basename "$shot") to show the attack" boss_attacking
+  fi
+  cp "$probe" "$shot"
   stage_shots+=("$shot")
-  boss_attacking "$shot" || fail "$(basename "$shot") shows no attack"
-  [ "$kind" != card ] || card_shown "$shot" || fail "$(basename "$shot") shows no spell card"
 }
+attack_and_card() { boss_attacking "$1" && card_shown "$1"; }
 
 # Every screenshot shows something, the window closes as a player closes it, exit code 0.
 end_stage_run() {

@@ -97,9 +97,7 @@ wait_for 20 "the title after the option screen" title_item
 
 # Closed and started again in the same folder: the option screen shows 80 again.
 close_game
-kill "$xvfb_pid" 2>/dev/null || true
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+stop_display
 start_game
 wait_for 60 "the title menu after the restart" game_start_lit
 to_title_item 4 6

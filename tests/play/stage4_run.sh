@@ -24,12 +24,8 @@ bar_gone() { [ "$(bar_length "$1")" -lt 20 ]; }
 
 # One run from a part: the game started there, then closed with its window.
 next_run() {
-  [ -n "$game_pid" ] && close_game
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=""
-  fi
+  [ -z "$game_pid" ] || close_game
+  stop_display
   start_game 4 "$1" 1
   wait_for 30 "the practice run" in_play
 }
@@ -60,10 +56,10 @@ next_run 3
 xdotool keydown Control_L keydown z
 wait_for 40 "the boss's first attack" bar_full
 wait_for 60 "the end of the first attack" bar_gone
-xdotool keyup z keydown Up
-sleep 0.3  # up toward the bubble's centre, 116 px above the starting place
-xdotool keyup Up
-wait_for 30 "the first card after the bubble closed in" bar_full
+xdotool keyup z
+# Up toward the bubble's centre (192, 284 on the field drawn from 32, 16), looked for in the
+# column she stands in, until the card starts.
+steer y 300 120x440+160+20 90 "the first card after the bubble closed in" bar_full
 sleep 3
 bubbles="$screens/stage4-bubble-fight.png"
 shoot "$bubbles"

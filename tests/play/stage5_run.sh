@@ -45,9 +45,7 @@ end_stage_run
 
 # The final boss: her part's second attack (her first card) and eighth (the character card),
 # on a display of its own.
-kill "$xvfb_pid" 2>/dev/null || true
-wait "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+stop_display
 start_stage_game --practice 5 3 0 0 --part 3 3:2 3:8
 run_on_screen
 shoot_attack 1 "$screens/stage5-boss-card.png" card

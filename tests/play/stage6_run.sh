@@ -34,8 +34,7 @@ shoot "$road"
 alive
 not_blank "$road"
 close_game
-kill "$xvfb_pid" 2>/dev/null || true
-xvfb_pid=""
+stop_display
 
 # The mid-boss, from the hand-over of road section A: her entrance, then her first card.
 game="$build/extra-launcher"

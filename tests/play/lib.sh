@@ -211,11 +211,15 @@ sweep() {
 
 # A screenshot of the game's window. On a busy machine the X server now and then leaves
 # import waiting for ever, so each try is cut off after 20 s and tried again, twice at most.
+# The kit may make its window again as it sets up its renderer, so a window that is gone is
+# looked for again by its name before the next try.
 shoot() {
-  local try
+  local try found
   for try in 1 2 3; do
     timeout 20 import -window "$window" "$1" && return 0
     echo "screenshot $1 failed or hung (try $try of 3)" >&2
+    found=$(xdotool search --name "Lattice Embers" 2>/dev/null | tail -n1 || true)
+    [ -z "$found" ] || window=$found
   done
   fail "could not take the screenshot $1"
 }
@@ -287,7 +291,7 @@ player_place() {
 # lies more than 16 pixels off TARGET, a short slow step toward it, then a new look. Fails
 # after LIMIT seconds, keeping the last screenshot, so a slow game only takes longer.
 steer() {
-  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key
+  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key=""
   local end=$(($(date +%s) + limit))
   while :; do
     alive
@@ -296,11 +300,15 @@ steer() {
     [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what, steering the player"
     read -r x y < <(player_place "$probe" "$part")
     if [ "$axis" = x ]; then at=$x; else at=$y; fi
-    key=""
-    if [ "$at" -ge 0 ] && [ "$at" -lt $((target - 16)) ]; then
+    # Out of sight (behind a talk box, say) she goes on the way she was going.
+    if [ "$at" -lt 0 ]; then
+      :
+    elif [ "$at" -lt $((target - 16)) ]; then
       if [ "$axis" = x ]; then key=Right; else key=Down; fi
     elif [ "$at" -gt $((target + 16)) ]; then
       if [ "$axis" = x ]; then key=Left; else key=Up; fi
+    else
+      key=""
     fi
     if [ -n "$key" ]; then
       xdotool keydown Shift_L keydown "$key"

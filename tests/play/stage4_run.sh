@@ -58,8 +58,9 @@ wait_for 40 "the boss's first attack" bar_full
 wait_for 60 "the end of the first attack" bar_gone
 xdotool keyup z
 # Up toward the bubble's centre (192, 284 on the field drawn from 32, 16), looked for in the
-# column she stands in, until the card starts.
-steer y 300 120x440+160+20 90 "the first card after the bubble closed in" bar_full
+# column she stands in below y 270 (above it the boss's circle and bullets share her orange),
+# until the card starts.
+steer y 300 120x190+160+270 90 "the first card after the bubble closed in" bar_full
 sleep 3
 bubbles="$screens/stage4-bubble-fight.png"
 shoot "$bubbles"

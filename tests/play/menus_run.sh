@@ -18,7 +18,9 @@ pause_item_lit() { [ "$(count_colour "$1" "300x36+95+$((296 + 40 * $2))" 4% 'rgb
 resume_lit() { pause_item_lit "$1" 0; }
 back_to_title_lit() { pause_item_lit "$1" 1; }
 no_pause_menu() { ! resume_lit "$1" && ! back_to_title_lit "$1"; }
-title_again() { game_start_lit "$1" && ! in_play "$1"; }
+# Game Start lit is the title's alone (no play screen shows its yellow there); the board's
+# pattern is no sign of play here, as the title's dark water often matches it at the left edge.
+title_again() { game_start_lit "$1"; }
 
 # Title: Game Start is lit from the start.
 wait_for 60 "the title menu" game_start_lit

@@ -23,6 +23,8 @@ picture_framed() { [ "$(count_colour "$1" 400x3+120+103 8% 'rgb(198,183,155)')" 
 # The white shadow of the text rows under the picture.
 rows_written() { [ "$(count_colour "$1" 520x80+57+374 12% white)" -ge 30 ]; }
 ending_page() { picture_framed "$1" && rows_written "$1"; }
+# The fade darkens the whole screen, the picture's frame first of all.
+staff_fading() { ! picture_framed "$1"; }
 # A staff picture's wavy line across the middle of the darkened backdrop.
 staff_rising() {
   ! picture_framed "$1" && [ "$(count_colour "$1" 640x200+0+140 12% 'rgb(126,189,230)')" -ge 100 ]
@@ -45,14 +47,15 @@ wait_for 60 "the ending's first page" ending_page
 first="$work/first-page.png"
 cp "$probe" "$first"
 
-# Lines 1 to 6; line 5 brings the second picture.
-for _ in 1 2 3 4 5 6; do tap z; done
-wait_for 10 "the ending page at line 6" ending_page
+# A line at a time, the screen looked at after each press (the game misses a press now and
+# then on a busy machine): line 5 brings the second picture.
+second_picture() { ending_page "$1" && pictures_differ "$first" "$1"; }
+press_until z "the second picture" second_picture 12
 cp "$probe" "$screens/ending-page.png"
-pictures_differ "$first" "$screens/ending-page.png" || fail "the picture did not change by line 6"
 
-# Lines 7 to 9, then the fade line: the screen darkens and the staff roll begins.
-for _ in 7 8 9 10; do tap z; done
+# On to line 9, then the fade line: the screen darkens and the staff roll begins. Presses
+# after the fade line are let go by.
+press_until z "the fade to the staff roll" staff_fading 12
 wait_for 60 "a staff picture rising" staff_rising
 cp "$probe" "$screens/staff-roll.png"
 

@@ -254,7 +254,10 @@ wait_for() {
 }
 
 # A key tapped until the test on the screen passes, up to three times with 10 s of waiting
-# after each: on a busy machine a menu that is still opening may not take the first press.
+# after each: on a busy machine a menu that is still opening may not take the first press,
+# and the game, which reads the keys once a frame, misses a tap that falls wholly between
+# two of its frames when one of them is slow. Every press a script makes is checked so: the
+# test must tell the screen after the press from the screen before it.
 tap_until() {
   local key=$1 what=$2 test=$3 try end
   for try in 1 2 3; do
@@ -268,6 +271,21 @@ tap_until() {
     done
   done
   fail "pressed $key three times and waited 10 s after each for $what"
+}
+
+# Key $1 pressed once at a time, the screen looked at before each press, until the test $3
+# passes, at most $4 presses: a cursor taken to an item however many presses the game missed
+# on the way (the menus wrap round, so a press too many only makes the way longer).
+press_until() {
+  local key=$1 what=$2 test=$3 most=$4 i
+  for ((i = 0; i < most; i++)); do
+    alive
+    shoot "$probe"
+    "$test" "$probe" && return 0
+    tap "$key"
+  done
+  shoot "$probe"
+  "$test" "$probe" || fail "pressed $key $most times and never saw $what"
 }
 
 # Where the first character stands on the screen, "x y": the middle of her orange dress
@@ -346,21 +364,26 @@ game_start_lit() { title_item_lit "$1" 0; }
 normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
 # The board's pattern beside the field.
 in_play() { [ "$(count_colour "$1" 24x300+4+100 6% 'rgb(14,23,46)')" -ge 2000 ]; }
+# A run begun from the weapon list: the board's pattern, and the list gone (the title's
+# dark water behind the selection screen can look like the board's pattern at the edge).
+run_begun() { in_play "$1" && ! weapon_list_shown "$1"; }
 # The chosen character's name over the selection screen.
 character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
-# The first weapon of the list, under the cursor.
-weapon_list_shown() { [ "$(count_colour "$1" 300x36+245+166 4% 'rgb(128,255,255)')" -ge 40 ]; }
+# Weapon $2 of the list (0 the first) under the cursor, its name lit.
+weapon_lit() { [ "$(count_colour "$1" "300x36+245+$((166 + 100 * $2))" 4% 'rgb(128,255,255)')" -ge 40 ]; }
+weapon_list_shown() { weapon_lit "$1" 0; }
 
 # From a lit title item with a single rank (Extra Start, Omniverse Start): its rank picture,
-# then the first character and its first weapon.
+# then the first character and its first weapon, Shot pressed until the screen after it,
+# $1 (what it is) that the test $2 sees, shows.
 # The rank picture takes no key while it opens, so Shot is pressed until the selection
 # screen shows.
 first_character_chosen() {
-  tap z
-  wait_for 30 "the rank picture" no_title_item_lit
+  local what=$1 test=$2
+  tap_until z "the rank picture" no_title_item_lit
   tap_until z "the selection screen" character_named
   tap_until z "the weapon list" weapon_list_shown
-  tap z
+  tap_until z "$what" "$test"
 }
 no_title_item_lit() {
   local item
@@ -386,8 +409,9 @@ no_title_item_lit() {
 
 practice_start_lit() { title_item_lit "$1" 3; }
 normal_not_centred() { ! normal_centred "$1"; }
-# The first row of the practice list under the cursor.
-stage_list_shown() { [ "$(count_colour "$1" 240x34+200+162 4% 'rgb(255,255,0)')" -ge 20 ]; }
+# Row $2 of the practice list (0 the first) under the cursor.
+stage_row_lit() { [ "$(count_colour "$1" "240x34+200+$((162 + 44 * $2))" 4% 'rgb(255,255,0)')" -ge 20 ]; }
+stage_list_shown() { stage_row_lit "$1" 0; }
 # The boss's health bar across the top of the field, 320 pixels at full health; 0 when no
 # attack is running.
 bar_length() { count_colour "$1" 330x1+38+23 2% 'rgb(255,240,240)'; }
@@ -412,21 +436,23 @@ start_stage_game() {
 practice_at_hard() {
   local row=$1 weapon=$2 i
   wait_for 120 "the title menu" game_start_lit
-  tap Down
-  wait_for 20 "Practice Start lit" practice_start_lit
-  tap z
-  wait_for 30 "the rank screen" normal_centred
-  tap Down
-  wait_for 20 "Hard" normal_not_centred
+  tap_until Down "Practice Start lit" practice_start_lit
+  tap_until z "the rank screen" normal_centred
+  tap_until Down "Hard" normal_not_centred
   # The ranks slide while Hard comes to the middle and take no key meanwhile.
   tap_until z "the selection screen" character_named
   tap_until z "the weapon list" weapon_list_shown
-  for ((i = 0; i < weapon; i++)); do tap Down; done
+  for ((i = 1; i <= weapon; i++)); do tap_until Down "weapon $i" lit_weapon_i; done
   tap_until z "the practice list" stage_list_shown
-  for ((i = 0; i < row; i++)); do tap Down; done
-  tap z
+  for ((i = 1; i <= row; i++)); do tap_until Down "practice row $i" lit_stage_row_i; done
+  # The list goes at once; the run comes after the stage has loaded.
+  i=$row
+  tap_until z "the practice list to close" no_lit_stage_row_i
   practice_started
 }
+lit_weapon_i() { weapon_lit "$1" "$i"; }
+lit_stage_row_i() { stage_row_lit "$1" "$i"; }
+no_lit_stage_row_i() { ! stage_row_lit "$1" "$i"; }
 
 # The practice run on the screen; its seconds count from here.
 practice_started() {

@@ -25,32 +25,26 @@ title_again() { game_start_lit "$1"; }
 # Title: Game Start is lit from the start.
 wait_for 60 "the title menu" game_start_lit
 cp "$probe" "$screens/title.png"
-tap z
 # Rank: Normal waits in the middle; then the character and the weapon.
-wait_for 20 "the rank screen" normal_centred
-tap z
-wait_for 20 "the selection screen" character_named
+tap_until z "the rank screen" normal_centred
+tap_until z "the selection screen" character_named
 tap_until z "the weapon list" weapon_list_shown
 cp "$probe" "$screens/selection.png"
-tap z
-wait_for 30 "Stage 0" in_play
+tap_until z "Stage 0" run_begun
 
 # A few seconds of play, then the pause menu, which opens on its first item.
 sweep
 sweep
-tap Escape
-wait_for 10 "the pause menu" resume_lit
+tap_until Escape "the pause menu" resume_lit
 cp "$probe" "$screens/pause.png"
-tap Escape
-wait_for 10 "play to go on" no_pause_menu
+tap_until Escape "play to go on" no_pause_menu
 in_play "$probe" || fail "the pause menu closed but the game is not in play"
 sweep
-tap Escape
-wait_for 10 "the pause menu again" resume_lit
-tap Down
-wait_for 10 "the back-to-title item" back_to_title_lit
-tap z
-wait_for 20 "the title again" title_again
+tap_until Escape "the pause menu again" resume_lit
+tap_until Down "the back-to-title item" back_to_title_lit
+# The title comes once the stage is let go; Shot again there would start a run, so each press
+# is given 30 s to show it.
+tap_until z "the title again" title_again 30
 
 for shot in title selection pause; do not_blank "$screens/$shot.png"; done
 close_game

@@ -28,12 +28,18 @@ end_menu_open() { [ "$(count_colour "$1" 300x36+95+296 4% 'rgb(255,255,140)')" -
 end_menu_second_lit() {
   [ "$(count_colour "$1" 300x36+95+336 4% 'rgb(255,255,140)')" -ge 40 ] && ! end_menu_open "$1"
 }
+# The menu's dark red shade gone from the screen (its items' pale yellow is no sign: the
+# title's light shafts show as much of it there): blue comes back, from under 5 % of full to
+# some 40 % on the title.
+end_menu_gone() { [ "$(convert "$1" -format '%[fx:int(mean.b*1000)]' info:)" -ge 200 ]; }
 # From the end menu back to the title: the menu takes no key while it is still opening, so
-# the script waits for it to settle, then presses Down until the second item is lit.
+# the script waits for it to settle, then presses Down until the second item is lit, and
+# Shot until the menu has gone (Shot again on the title would start a battle, so each press
+# is given 30 s to show).
 end_menu_to_title() {
   sleep 1.5
   tap_until Down "the end menu's second item" end_menu_second_lit
-  tap z
+  tap_until z "the end menu to close" end_menu_gone 30
 }
 
 # The opponent list: row $2 (0 the first) lit in yellow.
@@ -52,8 +58,7 @@ opponent_list_shown() { lit_opponent "$1" >/dev/null; }
 # it opens), and the battle ($2 names it) on the screen.
 choose_opponent() {
   local target=$1 what=$2 row
-  first_character_chosen
-  wait_for 20 "the opponent list" opponent_list_shown
+  first_character_chosen "the opponent list" opponent_list_shown
   row=$(lit_opponent "$probe")
   while [ "$row" -lt "$target" ]; do
     row=$((row + 1))
@@ -77,9 +82,7 @@ keep_last() {
 }
 
 wait_for 120 "the title menu" game_start_lit
-tap Down
-tap Down
-wait_for 20 "Omniverse Start lit" omniverse_start_lit
+press_until Down "Omniverse Start lit" omniverse_start_lit 16
 choose_opponent 3 "the battle"
 
 wait_for 30 "the card" boss_attacking
@@ -101,12 +104,7 @@ lines_shown() { survival_card_running "$1" && [ "$(white_lines "$1")" -ge 300 ];
 
 end_menu_to_title
 wait_for 60 "the title menu" title_shown
-for _ in 1 2 3 4 5 6; do
-  omniverse_start_lit "$probe" && break
-  tap Down
-  shoot "$probe"
-done
-omniverse_start_lit "$probe" || fail "Omniverse Start never lit"
+press_until Down "Omniverse Start lit" omniverse_start_lit 16
 choose_opponent 6 "the seventh opponent's battle"
 wait_for 30 "its survival card" survival_card_running
 # The lines come in from the card's frame 160, the first crossing at 260; how many are on

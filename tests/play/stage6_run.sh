@@ -21,10 +21,8 @@ start_game
 extra_start_lit() { title_item_lit "$1" 1; }
 
 wait_for 120 "the title menu" game_start_lit
-tap Down
-wait_for 20 "Extra Start lit" extra_start_lit
-first_character_chosen
-wait_for 30 "the Extra run" in_play
+tap_until Down "Extra Start lit" extra_start_lit
+first_character_chosen "the Extra run" run_begun
 
 # The guardians come at frame 30 and fire their first rings about two seconds later.
 sleep 5

@@ -224,9 +224,11 @@ shoot() {
   fail "could not take the screenshot $1"
 }
 
-# Pixels of one colour (give or take the anti-aliasing) in a part of a screenshot.
+# Pixels of one colour (give or take the anti-aliasing) in a part of a screenshot. Every
+# other pixel goes black first, so that white already on the screen (bullets, text) is not
+# counted with the colour.
 count_colour() {
-  convert "$1" -crop "$2" +repage -fuzz "$3" -fill white -opaque "$4" -fill black +opaque white \
+  convert "$1" -crop "$2" +repage -fuzz "$3" -fill black +opaque "$4" -fill white -opaque "$4" \
     -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
@@ -294,8 +296,8 @@ press_until() {
 player_place() {
   local x0 y0 pixels
   IFS='x+' read -r _ _ x0 y0 <<<"$2"
-  pixels=$(convert "$1" -crop "$2" +repage -fuzz 4% -fill white -opaque 'rgb(235,96,32)' \
-    -fill black +opaque white -depth 8 txt:- | awk -F'[,:]' '/#FFFFFF/ { print $1, $2 }')
+  pixels=$(convert "$1" -crop "$2" +repage -fuzz 4% -fill black +opaque 'rgb(235,96,32)' \
+    -fill white -opaque 'rgb(235,96,32)' -depth 8 txt:- | awk -F'[,:]' '/#FFFFFF/ { print $1, $2 }')
   if [ "$(wc -l <<<"$pixels")" -lt 8 ]; then
     echo "-1 -1"
     return

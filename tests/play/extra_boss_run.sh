@@ -81,14 +81,11 @@ start_game 13 0
 # the band she stands in, until the card's health bar shows that the zone closed about her.
 steer x 310 384x24+32+392 180 "the zone card" boss_attacking
 # The purple spirals round the boss, over the upper middle of the field, and spread down
-# into its lower half: there their bullets' violet rims (white first turned black, so that
-# the bubbles' white gleams are not counted) show in some 600 to 900 pixels once they are
-# out, in none before.
+# into its lower half: their bullets' violet rims show in some 2,000 pixels above and 500
+# below once they are out, in none before (nor on the Extra stage's other cards).
 spirals_out() {
-  [ "$(count_colour "$1" 300x200+74+40 10% 'rgb(200,0,240)')" -ge 1500 ] &&
-    [ "$(convert "$1" -crop 384x180+32+230 +repage -fuzz 20% -fill black -opaque white \
-      -fuzz 6% -fill white -opaque 'rgb(165,5,200)' -fill black +opaque white \
-      -format "%[fx:int(mean*w*h+0.5)]" info:)" -ge 200 ]
+  [ "$(count_colour "$1" 300x200+74+40 6% 'rgb(165,5,200)')" -ge 1000 ] &&
+    [ "$(count_colour "$1" 384x180+32+230 6% 'rgb(165,5,200)')" -ge 200 ]
 }
 zone_card() { boss_attacking "$1" && spirals_out "$1"; }
 # Its cut-in passes and, ten seconds of the card in, the spirals come.

@@ -259,12 +259,14 @@ wait_for() {
 # after each: on a busy machine a menu that is still opening may not take the first press,
 # and the game, which reads the keys once a frame, misses a tap that falls wholly between
 # two of its frames when one of them is slow. Every press a script makes is checked so: the
-# test must tell the screen after the press from the screen before it.
+# test must tell the screen after the press from the screen before it. $4, when given, is
+# the wait after each press in seconds, for a press whose effect may come slowly and must
+# not be made twice.
 tap_until() {
-  local key=$1 what=$2 test=$3 try end
+  local key=$1 what=$2 test=$3 wait=${4:-10} try end
   for try in 1 2 3; do
     tap "$key"
-    end=$(($(date +%s) + 10))
+    end=$(($(date +%s) + wait))
     while [ "$(date +%s)" -lt "$end" ]; do
       alive
       shoot "$probe"
@@ -272,7 +274,7 @@ tap_until() {
       sleep 0.5
     done
   done
-  fail "pressed $key three times and waited 10 s after each for $what"
+  fail "pressed $key three times and waited $wait s after each for $what"
 }
 
 # Key $1 pressed once at a time, the screen looked at before each press, until the test $3
@@ -364,11 +366,10 @@ game_start_lit() { title_item_lit "$1" 0; }
 # its colour lies between (151, 224, 228) over black and (176, 255, 255) over the blue
 # stand-in backdrop: the probe takes the middle.
 normal_centred() { [ "$(count_colour "$1" 160x50+240+210 8% 'rgb(163,240,242)')" -ge 1000 ]; }
-# The board's pattern beside the field.
-in_play() { [ "$(count_colour "$1" 24x300+4+100 6% 'rgb(14,23,46)')" -ge 2000 ]; }
-# A run begun from the weapon list: the board's pattern, and the list gone (the title's
-# dark water behind the selection screen can look like the board's pattern at the edge).
-run_begun() { in_play "$1" && ! weapon_list_shown "$1"; }
+# The board's pattern down both edges of the screen: some 6,500 of the 7,200 pixels of each
+# strip in play, never over 3,300 where the title's dark water looks like it in the menus.
+board_strip() { count_colour "$1" "24x300+$2+100" 6% 'rgb(14,23,46)'; }
+in_play() { [ "$(board_strip "$1" 4)" -ge 4000 ] && [ "$(board_strip "$1" 608)" -ge 4000 ]; }
 # The chosen character's name over the selection screen.
 character_named() { [ "$(count_colour "$1" 400x40+120+38 4% 'rgb(255,207,0)')" -ge 40 ]; }
 # Weapon $2 of the list (0 the first) under the cursor, its name lit.

@@ -30,7 +30,7 @@ tap_until z "the rank screen" normal_centred
 tap_until z "the selection screen" character_named
 tap_until z "the weapon list" weapon_list_shown
 cp "$probe" "$screens/selection.png"
-tap_until z "Stage 0" run_begun
+tap_until z "Stage 0" in_play
 
 # A few seconds of play, then the pause menu, which opens on its first item.
 sweep

@@ -22,7 +22,7 @@ extra_start_lit() { title_item_lit "$1" 1; }
 
 wait_for 120 "the title menu" game_start_lit
 tap_until Down "Extra Start lit" extra_start_lit
-first_character_chosen "the Extra run" run_begun
+first_character_chosen "the Extra run" in_play
 
 # The guardians come at frame 30 and fire their first rings about two seconds later.
 sleep 5

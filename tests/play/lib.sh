@@ -292,6 +292,18 @@ press_until() {
   "$test" "$probe" || fail "pressed $key $most times and never saw $what"
 }
 
+# A cursor moved by key $1 one row at a time through the rows given, each pressed until the
+# test $3 (of a screenshot and a row) sees that row lit, which it never is before the press,
+# so a press that was taken is not made twice; $2 names the rows. cursor_row is the last row
+# after.
+move_cursor() {
+  local key=$1 what=$2
+  row_test=$3
+  shift 3
+  for cursor_row in "$@"; do tap_until "$key" "$what $cursor_row lit" cursor_row_lit; done
+}
+cursor_row_lit() { "$row_test" "$1" "$cursor_row"; }
+
 # Where the first character stands on the screen, "x y": the middle of her orange dress
 # within the part $2 of screenshot $1, in whole-screen pixels; "-1 -1" while fewer than eight
 # of its pixels are to be seen there.
@@ -437,7 +449,7 @@ start_stage_game() {
 # Title: Practice Start (the item below Game Start while nothing else is unlocked); Hard;
 # the first character with weapon $2 (0 or 1); row $1 of the practice list; then play.
 practice_at_hard() {
-  local row=$1 weapon=$2 i
+  local row=$1 weapon=$2
   wait_for 120 "the title menu" game_start_lit
   tap_until Down "Practice Start lit" practice_start_lit
   tap_until z "the rank screen" normal_centred
@@ -445,17 +457,14 @@ practice_at_hard() {
   # The ranks slide while Hard comes to the middle and take no key meanwhile.
   tap_until z "the selection screen" character_named
   tap_until z "the weapon list" weapon_list_shown
-  for ((i = 1; i <= weapon; i++)); do tap_until Down "weapon $i" lit_weapon_i; done
+  move_cursor Down "weapon" weapon_lit $(seq 1 "$weapon")
   tap_until z "the practice list" stage_list_shown
-  for ((i = 1; i <= row; i++)); do tap_until Down "practice row $i" lit_stage_row_i; done
+  move_cursor Down "practice row" stage_row_lit $(seq 1 "$row")
   # The list goes at once; the run comes after the stage has loaded.
-  i=$row
-  tap_until z "the practice list to close" no_lit_stage_row_i
+  tap_until z "the practice list to close" practice_list_closed
   practice_started
 }
-lit_weapon_i() { weapon_lit "$1" "$i"; }
-lit_stage_row_i() { stage_row_lit "$1" "$i"; }
-no_lit_stage_row_i() { ! stage_row_lit "$1" "$i"; }
+practice_list_closed() { ! stage_row_lit "$1" "$row"; }
 
 # The practice run on the screen; its seconds count from here.
 practice_started() {

@@ -60,13 +60,9 @@ choose_opponent() {
   local target=$1 what=$2 row
   first_character_chosen "the opponent list" opponent_list_shown
   row=$(lit_opponent "$probe")
-  while [ "$row" -lt "$target" ]; do
-    row=$((row + 1))
-    tap_until Down "opponent $row lit" opponent_lit_row
-  done
+  [ "$row" -ge "$target" ] || move_cursor Down "opponent" opponent_lit $(seq $((row + 1)) "$target")
   tap_until z "$what" in_play
 }
-opponent_lit_row() { opponent_lit "$1" "$row"; }
 
 # The screenshot just taken kept as $2, then screenshots for $1 seconds more, each that passes
 # the test $3 kept in its place: the last one before a hit (which tints the screen red and

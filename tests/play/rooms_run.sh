@@ -68,20 +68,11 @@ no15_named() { [ "$(panel_pixels_from "$1" 68)" -ge 25 ] && [ "$(panel_pixels_fr
 # which a capture shows instead.
 choosing_hint() { [ "$(hint_pixels "$1" 50x26+166+30)" -ge 40 ]; }
 capturing() { key_config_shown "$1" && ! choosing_hint "$1"; }
-# A cursor moved by key $1 one row at a time through the rows given, each pressed until the
-# test $3 (of a screenshot and a row) sees that row lit; $2 names the rows.
-move_cursor() {
-  local key=$1 what=$2
-  row_test=$3
-  shift 3
-  for row in "$@"; do tap_until "$key" "$what $row lit" cursor_row_lit; done
-}
-cursor_row_lit() { "$row_test" "$1" "$row"; }
 # The title's cursor moved down through the items given, each lit in turn (Down passes over
 # the locked items); item is the last.
 to_title_item() {
   move_cursor Down "title item" title_item_lit "$@"
-  item=$row
+  item=$cursor_row
 }
 # Two pixel counts of one text agree within a tenth.
 near() { [ $(($1 * 10)) -ge $(($2 * 9)) ] && [ $(($1 * 9)) -le $(($2 * 10)) ]; }

@@ -80,8 +80,9 @@ void ReadOrCreate(ConfigLine* line) {
         break;
     }
     // Through a temporary file, so that an interrupted start never leaves a broken one.
+    std::string note;  // nothing to say: there was no file whose owner to keep
     if (!ReplaceGameFile(ConfigFile, reinterpret_cast<const unsigned char*>(DefaultConfig),
-                         ConfigLength, &why))
+                         ConfigLength, &why, &note))
         std::fprintf(stderr, "%s could not be created (%s); using the default display settings\n",
                      ConfigFile, why.c_str());
 }

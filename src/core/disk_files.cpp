@@ -80,13 +80,43 @@ int CreateTemporaryFile(const std::string& temp, std::string* why) {
     return fd;
 }
 
-// The new file takes the permissions of the one it replaces, so that a save the player made
-// private or read-only stays so. Where the file system cannot keep them the save still
-// goes ahead: its contents matter more than its mode.
-void KeepMode(int fd, const std::string& target) {
-    struct stat old;
-    if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) fchmod(fd, old.st_mode & 07777);
+// A file the player has made read-only (or that belongs to someone the game may not write
+// for) is theirs to keep as it is: replacing it by a rename would go round its permissions.
+// The system's own check decides, for the user the game runs as (so root may write it).
+bool MayWrite(const std::string& target, std::string* why) {
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT)
+        return true;
+    if (errno == EACCES || errno == EPERM)
+        *why = "the game may not write it (its permissions do not allow it); it is left as it is";
+    else
+        *why = std::strerror(errno);
+    return false;
 }
+
+// The new file keeps the owner and group of the one it replaces, so that a save made by
+// another user (root, say) in a player's folder stays the player's. Only where the system
+// does not allow it (an ordinary user cannot give a file away) does it stay the game's user's,
+// and `note` says so; the save goes ahead all the same.
+void KeepOwner(int fd, const struct stat& old, std::string* note) {
+    struct stat now;
+    if (fstat(fd, &now) != 0 || (now.st_uid == old.st_uid && now.st_gid == old.st_gid)) return;
+    if (fchown(fd, old.st_uid, old.st_gid) == 0) return;
+    int error = errno;
+    // The group alone may still be kept (a group the game's user belongs to).
+    if (now.st_gid != old.st_gid && fchown(fd, uid_t(-1), old.st_gid) == 0) now.st_gid = old.st_gid;
+    char line[256];
+    std::snprintf(line, sizeof line,
+                  "saved, but the new file belongs to user %u and group %u where the old one "
+                  "belonged to user %u and group %u (%s)",
+                  unsigned(now.st_uid), unsigned(now.st_gid), unsigned(old.st_uid),
+                  unsigned(old.st_gid), std::strerror(error));
+    *note = line;
+}
+
+// The new file takes the permissions of the one it replaces, so that a save the player made
+// private stays so. Where the file system cannot keep them the save still goes ahead: its
+// contents matter more than its mode.
+void KeepMode(int fd, const struct stat& old) { fchmod(fd, old.st_mode & 07777); }
 
 bool WriteAll(int fd, const unsigned char* data, size_t size, std::string* why) {
     size_t done = 0;
@@ -167,16 +197,22 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 }
 
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
-                     std::string* why) {
+                     std::string* why, std::string* note) {
+    note->clear();
     std::string target;
-    if (!WriteTarget(path, &target, why)) return false;
+    if (!WriteTarget(path, &target, why) || !MayWrite(target, why)) return false;
+    struct stat old;
+    bool replacing = stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
     std::string temp = target + ".tmp";
     int fd = CreateTemporaryFile(temp, why);
     if (fd < 0) return false;
     Step();
     bool written = WriteAll(fd, data, size, why);
+    if (written && replacing) {
+        KeepOwner(fd, old, note);  // before the mode: a change of owner clears set-id bits
+        KeepMode(fd, old);
+    }
     if (written) {
-        KeepMode(fd, target);
         if (fsync(fd) == 0) {
             Step();
         } else {

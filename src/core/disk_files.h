@@ -26,12 +26,14 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 // folder flushed, so that a crash or power cut at any moment leaves either the old file or
 // the new one. The temporary file is always made afresh, so that nothing found at its name
 // (a link, a second name of another file) is ever written through. The new file keeps the
-// old one's permissions. When `path` is a link, the file it leads to is replaced and the
-// link kept; a link that leads nowhere is left as it is. False, with the reason in `why`,
-// when the file was not replaced; the old file is then untouched and the temporary file
-// removed.
+// old one's permissions, and its owner and group where the system allows it (`note` says
+// so when it does not; it is empty otherwise). A file the game may not write (one the player
+// made read-only) is not replaced. When `path` is a link, the file it leads to is replaced
+// and the link kept; a link that leads nowhere is left as it is. False, with the reason in
+// `why`, when the file was not replaced; the old file is then untouched and the temporary
+// file removed.
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
-                     std::string* why);
+                     std::string* why, std::string* note);
 
 // Called after each step of ReplaceGameFile: the temporary file opened, each piece of it
 // written, flushed, closed, renamed, the folder flushed. Null in the game; tests set it to

@@ -44,7 +44,9 @@ int* CardHiScoreEntry(int character, int weapon, int card);
 int* CardStatsEntry(int rank, int character, int weapon, int card);
 
 // Each file's arrays get their defaults, then whatever whole values the file holds; a
-// binding outside 0..15 goes back to its default and volumes are kept to 0..100. Then the
+// binding outside 0..15 goes back to its default, bindings that put two of Up, Down, Shot
+// and Bomb on one slot all give way to the defaults for the run (the file keeps them until
+// the next save), and volumes are kept to 0..100. Then the
 // volumes are applied. A missing file is a first start; a file that is there but cannot be
 // read (no permission, a read error, a folder or pipe in its place, a link that leads
 // nowhere) is reported, played with its defaults and never written over for the rest of
@@ -52,7 +54,9 @@ int* CardStatsEntry(int rank, int character, int weapon, int card);
 // A load that finds what the one before it found does not report it again.
 void LoadSaveData();
 // Writes the progress file, then the high-score file. A file is written beside the old one
-// and renamed over it, so a failed write keeps the old file; failures go to stderr.
+// and renamed over it, so a failed write keeps the old file; a file the game may not write
+// (made read-only) is left as it is. Failures go to stderr, each once while it lasts, as
+// does a new file that could not keep its old one's owner.
 void SaveProgress();
 // Writes the two spell-card statistics files.
 void SaveSpellStats();

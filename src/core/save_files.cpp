@@ -1,11 +1,13 @@
 // Reading and writing the five save files.
 #include <cstdint>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/disk_files.h"
 #include "core/game_math.h"
+#include "core/input.h"
 #include "core/save_data.h"
 
 namespace {
@@ -74,6 +76,9 @@ struct SaveFileState {
     bool keep;
     // What the last load said about the file; a load that finds the same says nothing.
     std::string said;
+    // What the last save said about the file (why it was not saved, or what it could not
+    // keep); a save that finds the same says nothing.
+    std::string saveSaid;
 };
 SaveFileState FileStates[5];
 
@@ -121,6 +126,34 @@ void ReadSaveFile(int index, std::string* said) {
     }
 }
 
+// The menus are worked with Up, Down, Shot and Bomb. Two of them on one pad slot (as a
+// progress file of zeros, left by a power cut, puts all nine) make every press of one the
+// other too: the title's first key would start or quit at once, and Key Config, which could
+// mend them, could not be reached. No player can choose that from the keyboard, so such
+// bindings give way to the defaults for the run; the file keeps them until the next save.
+// Bindings a player chose that leave those four apart are kept as they are.
+void CheckMenuBindings(std::string* said) {
+    const struct {
+        int input;
+        const char* name;
+    } menuInputs[] = {{InputUp, "Up"}, {InputDown, "Down"}, {InputShot, "Shot"}, {InputBomb, "Bomb"}};
+    for (size_t a = 0; a < std::size(menuInputs); a++) {
+        for (size_t b = a + 1; b < std::size(menuInputs); b++) {
+            int slot = KeyBinding[menuInputs[a].input];
+            if (slot != KeyBinding[menuInputs[b].input]) continue;
+            char line[256];
+            std::snprintf(line, sizeof line,
+                          "%s: key bindings put %s and %s both on pad slot %d, which leaves the "
+                          "menus unusable; using the default bindings for this run (the file "
+                          "keeps its own until the next save)\n",
+                          ProgressFileName, menuInputs[a].name, menuInputs[b].name, slot);
+            *said += line;
+            for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+            return;
+        }
+    }
+}
+
 // A binding outside the 16 pad slots would leave that input dead everywhere, even in the
 // menus that could mend it; a volume outside 0..100 would reach the mixer.
 void CheckProgressValues(std::string* said) {
@@ -132,6 +165,7 @@ void CheckProgressValues(std::string* said) {
         *said += line;
         KeyBinding[i] = DefaultKeyBinding[i];
     }
+    CheckMenuBindings(said);
     for (int i = 1; i <= 2; i++) {
         int kept = Config[i] < 0 ? 0 : Config[i] > 100 ? 100 : Config[i];
         if (kept == Config[i]) continue;
@@ -158,10 +192,13 @@ void WriteSaveFile(int index) {
         p[2] = (word >> 16) & 0xFF;
         p[3] = (word >> 24) & 0xFF;
     }
-    std::string why;
-    if (!ReplaceGameFile(file.name, bytes.data(), bytes.size(), &why))
-        std::fprintf(stderr, "%s: cannot save (%s); the old file is kept\n", file.name,
-                     why.c_str());
+    std::string why, note, said;
+    if (!ReplaceGameFile(file.name, bytes.data(), bytes.size(), &why, &note))
+        said = std::string(file.name) + ": cannot save (" + why + "); the old file is kept\n";
+    else if (!note.empty())
+        said = std::string(file.name) + ": " + note + "\n";
+    if (!said.empty() && said != FileStates[index].saveSaid) std::fputs(said.c_str(), stderr);
+    FileStates[index].saveSaid = said;
 }
 
 }  // namespace

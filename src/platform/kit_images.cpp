@@ -6,6 +6,9 @@
 // an alpha channel (BMP, JPEG) takes pure black as its transparent colour there. The opaque
 // texture, for draws with transparency off, is made from the file again on first use, and
 // only for pictures that have transparent pixels at all.
+//
+// Only PNG, BMP and JPEG files are decoded, each known by its first bytes whatever its name
+// says, and only once its header has been read and the size it claims allowed.
 #include <SDL_image.h>
 #include <sys/stat.h>
 
@@ -79,17 +82,36 @@ bool JpegSize(SDL_RWops* source, long long* w, long long* h) {
     return false;
 }
 
-// The width and height a PNG, BMP or JPEG file declares; false for other contents (left to
-// the decoder, which refuses what it does not know) and for a header cut short.
-bool DeclaredSize(SDL_RWops* source, long long* w, long long* h) {
+// The picture formats the kit decodes, told by a file's first bytes whatever its name says.
+enum class PictureFormat { Unknown, Png, Bmp, Jpeg };
+
+constexpr const char* FormatNames[] = {"unknown", "PNG", "BMP", "JPEG"};
+
+PictureFormat FormatOf(SDL_RWops* source) {
+    Uint8 head[8];
+    if (!ReadAt(source, 0, head, 2)) return PictureFormat::Unknown;
+    if (head[0] == 'B' && head[1] == 'M') return PictureFormat::Bmp;
+    if (head[0] == 0xFF && head[1] == 0xD8) return PictureFormat::Jpeg;
+    if (ReadAt(source, 0, head, 8) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0)
+        return PictureFormat::Png;
+    return PictureFormat::Unknown;
+}
+
+// The width and height the file's header declares; false for a header cut short or
+// damaged.
+bool DeclaredSize(SDL_RWops* source, PictureFormat format, long long* w, long long* h) {
     Uint8 head[24];
     bool known = false;
-    if (ReadAt(source, 0, head, 24) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0 &&
-        std::memcmp(head + 12, "IHDR", 4) == 0) {
-        *w = Be32(head + 16);
-        *h = Be32(head + 20);
-        known = true;
-    } else if (ReadAt(source, 0, head, 18) && head[0] == 'B' && head[1] == 'M') {
+    switch (format) {
+    case PictureFormat::Png:  // the first chunk is always the image header
+        known = ReadAt(source, 0, head, 24) && std::memcmp(head + 12, "IHDR", 4) == 0;
+        if (known) {
+            *w = Be32(head + 16);
+            *h = Be32(head + 20);
+        }
+        break;
+    case PictureFormat::Bmp:
+        if (!ReadAt(source, 0, head, 18)) break;
         if (Le32(head + 14) == 12) {  // the old header: 16-bit sides
             known = ReadAt(source, 18, head, 4);
             *w = Le16(head);
@@ -101,44 +123,80 @@ bool DeclaredSize(SDL_RWops* source, long long* w, long long* h) {
             if (*w >= 0x80000000LL) *w = 0x100000000LL - *w;
             if (*h >= 0x80000000LL) *h = 0x100000000LL - *h;
         }
-    } else if (ReadAt(source, 0, head, 2) && head[0] == 0xFF && head[1] == 0xD8) {
+        break;
+    case PictureFormat::Jpeg:
         known = JpegSize(source, w, h);
+        break;
+    case PictureFormat::Unknown:
+        break;
     }
     SDL_RWseek(source, 0, RW_SEEK_SET);
     return known;
 }
 
-// True when the picture may be decoded; otherwise says why, in one line.
-bool SizeAllowed(SDL_RWops* source, const char* path) {
+// The file's pixels, decoded by the decoder of the format its first bytes show, once its
+// header has been read and its size allowed; nullptr otherwise. Content of any other kind
+// (GIF, SVG, TIFF and the rest the image library knows) is never decoded: the game's
+// pictures are PNG, BMP and JPEG, and the other decoders trust sizes the kit cannot check
+// first. A refusal is said here, in one line naming the file (*refused set); a decoder's
+// failure is left to the caller.
+SDL_Surface* Decode(SDL_RWops* source, const char* path, bool* refused) {
+    PictureFormat format = FormatOf(source);
     long long w = 0, h = 0;
-    if (!DeclaredSize(source, &w, &h)) return true;
-    if (w <= MaxPictureSide && h <= MaxPictureSide && w * h <= MaxPicturePixels) return true;
-    std::fprintf(stderr,
-                 "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a picture "
-                 "may be (%lld pixels a side, %lld in all); not loaded\n",
-                 path, w, h, MaxPictureSide, MaxPicturePixels);
-    return false;
+    char line[512];
+    *refused = true;
+    if (format == PictureFormat::Unknown) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" is not a PNG, BMP or JPEG file, by its first bytes; "
+                      "not loaded",
+                      path);
+        SayOnce(line);
+        return nullptr;
+    }
+    const char* name = FormatNames[int(format)];
+    if (!DeclaredSize(source, format, &w, &h)) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" has a %s header cut short or damaged; not loaded",
+                      path, name);
+        SayOnce(line);
+        return nullptr;
+    }
+    if (w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
+                      "picture may be (%lld pixels a side, %lld in all); not loaded",
+                      path, w, h, MaxPictureSide, MaxPicturePixels);
+        SayOnce(line);
+        return nullptr;
+    }
+    *refused = false;
+    decodes++;
+    switch (format) {
+    case PictureFormat::Png: return IMG_LoadPNG_RW(source);
+    case PictureFormat::Bmp: return IMG_LoadBMP_RW(source);
+    case PictureFormat::Jpeg: return IMG_LoadJPG_RW(source);
+    case PictureFormat::Unknown: break;
+    }
+    return nullptr;
 }
 
-// The decoder is chosen as for the file itself: by its contents, its name's extension as
-// the hint.
-SDL_Surface* Decode(SDL_RWops* source, const char* path) {
-    decodes++;
-    const char* dot = std::strrchr(path, '.');
-    return IMG_LoadTyped_RW(source, 1, dot ? dot + 1 : nullptr);
-}
+// The largest picture file the kit reads: the largest picture it decodes, stored without
+// compression at four bytes a pixel, with room to spare for its headers. A file far beyond
+// that (a picture padded out, or no picture at all) is refused before it is read.
+constexpr Sint64 MaxPictureFileBytes = Sint64(96) << 20;
 
 // The file's pixels as tightly packed ARGB words, from the file or from its bytes held in
 // memory; nullptr (with the reason on stderr) when they cannot be read.
 SDL_Surface* LoadPixels(const char* path, bool* hasAlpha,
                         const std::vector<Uint8>* bytes = nullptr) {
+    AssetOpen how = AssetOpen::Opened;
     SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size()))
-                              : SDL_RWFromFile(path, "rb");
-    if (source && !SizeAllowed(source, path)) {
-        SDL_RWclose(source);
-        return nullptr;
-    }
-    SDL_Surface* raw = source ? Decode(source, path) : nullptr;
+                              : OpenAssetFile(path, "picture", MaxPictureFileBytes, &how);
+    if (how == AssetOpen::Refused) return nullptr;
+    bool refused = false;
+    SDL_Surface* raw = source ? Decode(source, path, &refused) : nullptr;
+    if (source) SDL_RWclose(source);
+    if (refused) return nullptr;
     if (!raw) {
         if (QuietlyMissing(path)) return nullptr;
         std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
@@ -300,17 +358,27 @@ struct LoadedPicture {
     std::shared_ptr<PixelCopy> copy;
 };
 
-// A whole file's bytes; false when it cannot be read whole.
-bool ReadBytes(const char* path, std::vector<Uint8>& bytes) {
-    SDL_RWops* file = SDL_RWFromFile(path, "rb");
-    if (!file) return false;
-    Sint64 size = SDL_RWsize(file);
-    bool whole = size > 0 && size < (Sint64(1) << 30);
+// A whole picture file's bytes; false when it cannot be read whole, with the reason said
+// (a refused file was said as it was refused; a missing one may be left to the game's own
+// count of missing files).
+bool ReadPictureFile(const char* path, std::vector<Uint8>& bytes) {
+    AssetOpen how = AssetOpen::Opened;
+    SDL_RWops* file = OpenAssetFile(path, "picture", MaxPictureFileBytes, &how);
+    if (!file) {
+        if (how == AssetOpen::Unopened && !QuietlyMissing(path))
+            std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, SDL_GetError());
+        return false;
+    }
+    Sint64 size = SDL_RWsize(file);  // at most MaxPictureFileBytes: a regular file's size
+    bool whole = size > 0;
     if (whole) {
         bytes.resize(size_t(size));
         whole = SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
     }
     SDL_RWclose(file);
+    if (!whole)
+        std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path,
+                     size == 0 ? "the file is empty" : "the file could not be read whole");
     return whole;
 }
 
@@ -321,8 +389,8 @@ LoadedPicture LoadSheet(const char* path) {
     // start, and the bytes take far less room than the pixels. The file is decoded here all
     // the same, so that a picture that cannot be read fails now and its visible boxes are cut.
     std::vector<Uint8> bytes;
-    bool inMemory = ReadBytes(path, bytes);
-    SDL_Surface* surface = LoadPixels(path, &hasAlpha, inMemory ? &bytes : nullptr);
+    if (!ReadPictureFile(path, bytes)) return {};
+    SDL_Surface* surface = LoadPixels(path, &hasAlpha, &bytes);
     if (!surface) return {};
     int w = surface->w, h = surface->h;
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
@@ -346,18 +414,7 @@ LoadedPicture LoadSheet(const char* path) {
     sheet->width = w;
     sheet->height = h;
     bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
-    if (inMemory) {
-        sheet->file = std::move(bytes);
-    } else {
-        sheet->texture[0] = MakeTexture(pixels, w, h);
-        if (!sheet->texture[0]) {
-            std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n", path,
-                         sheet->width, sheet->height, SDL_GetError());
-            SDL_FreeSurface(surface);
-            return {};
-        }
-        if (!anyTransparent) sheet->texture[1] = sheet->texture[0];
-    }
+    sheet->file = std::move(bytes);
     if (anyTransparent) copy->pixels.assign(pixels, pixels + count);
     copy->area = {0, 0, w, h};
     SDL_FreeSurface(surface);

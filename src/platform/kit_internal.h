@@ -99,6 +99,21 @@ void SetDrawsDropped(bool on);
 // Screen pixels covered by every quad queued so far (pictures and rectangles).
 double QueuedQuadArea();
 
+// ---- asset files (kit_files.cpp) ----
+// How opening an asset file went.
+enum class AssetOpen {
+    Opened,
+    Unopened,  // not there, or no permission: SDL_GetError says why, for the caller to report
+    Refused,   // not a regular file, or larger than maxBytes: already said on stderr
+};
+// Opens an asset file for reading. Only a regular file (or a link to one) of at most
+// maxBytes is opened; anything else is refused before it is opened for reading, in one line
+// on stderr naming it as a `kind` ("picture", "sound", ...). A pipe in the file's place is
+// never waited on.
+SDL_RWops* OpenAssetFile(const char* path, const char* kind, Sint64 maxBytes, AssetOpen* how);
+// Writes the line (a newline added) to stderr unless it has been written before.
+void SayOnce(const std::string& line);
+
 // ---- pictures (kit_images.cpp) ----
 // One decoded file, a movie, or an atlas page of small pictures: the textures every handle
 // cut from it shares.

@@ -8,6 +8,10 @@
 // Each handle has its own decoder: two handles on one file play independently. Like every
 // picture without an alpha channel, a movie drawn with transparency takes pure black as
 // transparent; drawn without, it covers what lies under it.
+//
+// A movie's file is opened as every asset file is, and the picture size its header declares
+// is checked before any frame is read: a movie far larger than the screen is not played, and
+// the game goes on without it as without a missing one.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -21,6 +25,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "platform/kit_internal.h"
@@ -34,11 +39,15 @@ namespace {
 // title shows no movie. Each call goes through this table, filled from the libraries of the
 // major versions the kit was built against.
 #define KIT_FFMPEG_CALLS(X) \
+    X(avutil, av_dict_free) \
+    X(avutil, av_dict_set) \
     X(avutil, av_frame_alloc) \
     X(avutil, av_frame_free) \
     X(avutil, av_frame_move_ref) \
     X(avutil, av_frame_unref) \
+    X(avutil, av_freep) \
     X(avutil, av_log_set_level) \
+    X(avutil, av_malloc) \
     X(avutil, av_rescale_q) \
     X(swscale, sws_freeContext) \
     X(swscale, sws_getCachedContext) \
@@ -56,11 +65,14 @@ namespace {
     X(avformat, av_find_best_stream) \
     X(avformat, av_read_frame) \
     X(avformat, av_seek_frame) \
+    X(avformat, avformat_alloc_context) \
     X(avformat, avformat_close_input) \
     X(avformat, avformat_find_stream_info) \
     X(avformat, avformat_index_get_entries_count) \
     X(avformat, avformat_index_get_entry_from_timestamp) \
-    X(avformat, avformat_open_input)
+    X(avformat, avformat_open_input) \
+    X(avformat, avio_alloc_context) \
+    X(avformat, avio_context_free)
 
 struct FfmpegCalls {
 #define KIT_FFMPEG_MEMBER(lib, name) decltype(&::name) name = nullptr;
@@ -122,6 +134,8 @@ namespace {
 constexpr int64_t UnknownDuration = std::numeric_limits<int64_t>::max();
 
 struct Movie {
+    SDL_RWops* file = nullptr;  // the movie's file, which FFmpeg reads through io
+    AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scaler = nullptr;
@@ -171,6 +185,11 @@ void FreeMovie(Movie* m) {
     ff.av_packet_free(&m->packet);
     ff.avcodec_free_context(&m->codec);
     ff.avformat_close_input(&m->format);
+    if (m->io) {
+        ff.av_freep(&m->io->buffer);
+        ff.avio_context_free(&m->io);
+    }
+    if (m->file) SDL_RWclose(m->file);
     delete m;
 }
 
@@ -345,17 +364,108 @@ SDL_Texture* StreamingTexture(int w, int h) {
     return texture;
 }
 
+// The largest movie the kit plays: the screen shows 640x480, and a background movie is
+// drawn at about that size; a side above 2048 pixels is far beyond anything it can show, and
+// one frame of a movie that claims 16000x16000 would take gigabytes. The file itself is
+// streamed, never read whole, but one far larger than any background movie is no movie of
+// the game's.
+constexpr int MaxMovieSide = 2048;
+constexpr int64_t MaxMoviePixels = int64_t(MaxMovieSide) * MaxMovieSide;
+constexpr Sint64 MaxMovieFileBytes = Sint64(1) << 30;
+
+// FFmpeg reads the movie's file through the kit's own opening of it.
+int ReadMovieFile(void* file, uint8_t* into, int size) {
+    size_t got = SDL_RWread(static_cast<SDL_RWops*>(file), into, 1, size_t(size));
+    return got == 0 ? AVERROR_EOF : int(got);
+}
+
+int64_t SeekMovieFile(void* file, int64_t offset, int whence) {
+    auto* source = static_cast<SDL_RWops*>(file);
+    if (whence & AVSEEK_SIZE) return SDL_RWsize(source);
+    whence &= ~AVSEEK_FORCE;
+    int from = whence == SEEK_CUR ? RW_SEEK_CUR : whence == SEEK_END ? RW_SEEK_END : RW_SEEK_SET;
+    Sint64 at = SDL_RWseek(source, offset, from);
+    return at < 0 ? AVERROR(EIO) : at;
+}
+
+// False, said once naming the file, when a picture stream claims a size beyond the largest
+// movie the kit plays.
+bool MovieSizeAllowed(const char* path, int width, int height) {
+    if (width <= MaxMovieSide && height <= MaxMovieSide &&
+        int64_t(width) * height <= MaxMoviePixels)
+        return true;
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "kit: movie \"%s\" claims %dx%d pixels, far beyond what the screen shows "
+                  "(at most %d a side); not played",
+                  path, width, height, MaxMovieSide);
+    SayOnce(line);
+    return false;
+}
+
+// The size every picture stream of the file declares, checked before a frame is read.
+bool DeclaredSizesAllowed(const AVFormatContext* format, const char* path) {
+    for (unsigned i = 0; i < format->nb_streams; i++) {
+        const AVCodecParameters* p = format->streams[i]->codecpar;
+        if (p->codec_type == AVMEDIA_TYPE_VIDEO && !MovieSizeAllowed(path, p->width, p->height))
+            return false;
+    }
+    return true;
+}
+
+// Reads what the streams hold, with every decoder this takes refusing a frame larger than
+// the largest movie the kit plays (for formats that tell a picture's size only in its
+// frames).
+bool FindStreamInfo(AVFormatContext* format) {
+    std::vector<AVDictionary*> options(format->nb_streams, nullptr);
+    for (AVDictionary*& o : options)
+        ff.av_dict_set(&o, "max_pixels", std::to_string(MaxMoviePixels).c_str(), 0);
+    int rc = ff.avformat_find_stream_info(format, options.empty() ? nullptr : options.data());
+    for (AVDictionary*& o : options) ff.av_dict_free(&o);
+    return rc >= 0;
+}
+
+// The movie's file, opened as the kit opens every asset (a pipe or an overlarge file is
+// refused), with FFmpeg reading through it.
+bool OpenMovieFile(Movie* m, const char* path) {
+    AssetOpen how = AssetOpen::Opened;
+    m->file = OpenAssetFile(path, "movie", MaxMovieFileBytes, &how);
+    if (!m->file) {
+        if (how == AssetOpen::Unopened)
+            std::fprintf(stderr, "kit: cannot open movie \"%s\": %s\n", path, SDL_GetError());
+        return false;
+    }
+    constexpr int BufferBytes = 32768;
+    auto* buffer = static_cast<unsigned char*>(ff.av_malloc(BufferBytes));
+    if (buffer)
+        m->io = ff.avio_alloc_context(buffer, BufferBytes, 0, m->file, ReadMovieFile, nullptr,
+                                      SeekMovieFile);
+    if (!m->io) ff.av_freep(&buffer);
+    m->format = m->io ? ff.avformat_alloc_context() : nullptr;
+    if (!m->format) {
+        std::fprintf(stderr, "kit: no memory to open movie \"%s\"\n", path);
+        return false;
+    }
+    m->format->pb = m->io;
+    // Frees the format context when it fails; the kit's own reading stays for FreeMovie.
+    if (ff.avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
+        std::fprintf(stderr, "kit: cannot open movie \"%s\"\n", path);
+        return false;
+    }
+    return true;
+}
+
 Movie* OpenMovie(const char* path, int* width, int* height) {
     if (!OpenFfmpeg()) return nullptr;
     auto* m = new Movie;
     ff.av_log_set_level(AV_LOG_ERROR);
-    if (ff.avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
-        std::fprintf(stderr, "kit: cannot open movie \"%s\"\n", path);
+    // The sizes the file's header declares are checked before any frame is read.
+    if (!OpenMovieFile(m, path) || !DeclaredSizesAllowed(m->format, path)) {
         FreeMovie(m);
         return nullptr;
     }
     const AVCodec* decoder = nullptr;
-    if (ff.avformat_find_stream_info(m->format, nullptr) >= 0)
+    if (FindStreamInfo(m->format))
         m->stream = ff.av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (m->stream < 0 || !decoder) {
         std::fprintf(stderr, "kit: movie \"%s\" has no picture stream we can decode\n", path);
@@ -369,6 +479,11 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
         return nullptr;
     }
     m->codec->thread_count = 1;
+    m->codec->max_pixels = MaxMoviePixels;  // a frame larger than that is not decoded
+    if (!MovieSizeAllowed(path, m->codec->width, m->codec->height)) {
+        FreeMovie(m);
+        return nullptr;
+    }
     if (ff.avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
         m->codec->height <= 0) {
         std::fprintf(stderr, "kit: cannot decode movie \"%s\"\n", path);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -160,6 +162,24 @@ bool MusicPlaying(int handle) {
     return currentMusic == handle && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
+// The kind of track a music file holds, by its name's extension as the mixer guesses it for
+// a file it opens itself; by its contents when the name says nothing it knows.
+Mix_MusicType MusicTypeOf(const char* path) {
+    const char* dot = std::strrchr(path, '.');
+    if (!dot) return MUS_NONE;
+    const struct {
+        const char* extension;
+        Mix_MusicType type;
+    } types[] = {
+        {"mp3", MUS_MP3}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"mad", MUS_MP3},
+        {"ogg", MUS_OGG}, {"wav", MUS_WAV}, {"flac", MUS_FLAC}, {"opus", MUS_OPUS},
+        {"mid", MUS_MID}, {"midi", MUS_MID}, {"kar", MUS_MID},
+    };
+    for (const auto& t : types)
+        if (SDL_strcasecmp(dot + 1, t.extension) == 0) return t.type;
+    return MUS_NONE;
+}
+
 void FreeSound(int handle, Sound& s) {
     if (s.music) {
         if (currentMusic == handle) {
@@ -241,10 +261,16 @@ int LoadSoundFile(const char* path, int, int) {
         return -1;
     }
     auto sound = std::make_unique<Sound>();
-    if (mode == 2) {
-        sound->music = Mix_LoadMUS(path);
-    } else {
-        sound->chunk = Mix_LoadWAV(path);
+    AssetOpen how = AssetOpen::Opened;
+    SDL_RWops* source = OpenAssetFile(path, mode == 2 ? "music" : "sound",
+                                      std::numeric_limits<Sint64>::max(), &how);
+    if (how == AssetOpen::Refused) return -1;
+    // The mixer takes the file over either way: an effect is read whole and the file closed,
+    // a track keeps it open to stream from until it is freed.
+    if (source && mode == 2) {
+        sound->music = Mix_LoadMUSType_RW(source, MusicTypeOf(path), 1);
+    } else if (source) {
+        sound->chunk = Mix_LoadWAV_RW(source, 1);
     }
     if (!sound->music && !sound->chunk) {
         if (QuietlyMissing(path)) return -1;

@@ -17,6 +17,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -151,7 +152,11 @@ long facesOpened = 0;
 bool OpenFace(Font& font) {
     if (font.openState != 0) return font.openState > 0;
     font.openState = -1;
-    TTF_Font* ttf = TTF_OpenFontIndex(font.file.c_str(), font.size, font.index);
+    AssetOpen how = AssetOpen::Opened;
+    SDL_RWops* file = OpenAssetFile(font.file.c_str(), "font", std::numeric_limits<Sint64>::max(), &how);
+    if (how == AssetOpen::Refused) return false;
+    // The face reads its glyphs from the file as they are needed and closes it when it goes.
+    TTF_Font* ttf = file ? TTF_OpenFontIndexRW(file, 1, font.size, font.index) : nullptr;
     if (!ttf) {
         std::fprintf(stderr, "kit: cannot open \"%s\" for a font: %s\n", font.file.c_str(),
                      TTF_GetError());

@@ -6,11 +6,14 @@
 // file permissions mean what they mean for a player.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/config.h"
 #include "core/save_data.h"
@@ -44,9 +47,25 @@ constexpr SaveFileSize SaveFileSizes[] = {
     {"ob_sorimbado_spell01.dat", 2880},
     {"ob_sorimbado_spell10.dat", 720},
 };
-// Every value of the player's profile is 5 (a valid binding and volume, too).
+// Every value of the player's profile is 5 (a valid volume, too), but for the bindings of
+// Up, Down, Shot and Bomb, which the menus need apart; the others share slot 5, as a player
+// may choose.
 constexpr int32_t ProfileValue = 5;
 constexpr const char* ConfigText = "13511";
+constexpr const char* ProgressFileName = "ob_sorimbado01.dat";
+
+std::string ProfileBindings() {
+    std::string s;
+    for (int32_t slot : {5, 5, 7, 8, 9, 10, 5, 5, 5}) s += Words(1, slot);
+    return s;
+}
+
+// The player's profile copy of a save file.
+std::string Profile(const SaveFileSize& f) {
+    if (std::string(f.name) == ProgressFileName)
+        return ProfileBindings() + Words(f.values - 9, ProfileValue);
+    return Words(f.values, ProfileValue);
+}
 
 enum Damage {
     NoReadPermission,  // mode 0000
@@ -92,7 +111,7 @@ const DamageCase DamageCases[] = {
 std::string RegularContents(const char* file, Damage damage) {
     if (damage == EmptyFile) return "";
     for (const SaveFileSize& f : SaveFileSizes)
-        if (std::string(file) == f.name) return Words(f.values, ProfileValue);
+        if (std::string(file) == f.name) return Profile(f);
     return ConfigText;
 }
 
@@ -107,8 +126,8 @@ size_t Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-// A run's file traffic: start-up, a change to every save array, a game over's save and a
-// spell card's save. Says on stderr what the first binding became.
+// A run's file traffic: start-up, a change to every save array, then two rounds of a spell
+// card's save and a stage clear's. Says on stderr what the first binding became.
 void PlayARun() {
     LoadConfig();
     LoadSaveData();
@@ -118,8 +137,10 @@ void PlayARun() {
     HiScore[0][0][0] += 1;
     CountUp(&SpellStats[0][0][0][0]);
     CountUp(&CardModeSpellStats[0][0][0][0]);
-    SaveProgress();
-    SaveSpellStats();
+    for (int round = 0; round < 2; round++) {
+        SaveSpellStats();
+        SaveProgress();
+    }
 }
 
 class DamagedFile : public testing::TestWithParam<DamageCase> {
@@ -134,7 +155,7 @@ TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
     // The player's profile: every save file, with the damaged one in place of its own.
     for (const SaveFileSize& f : SaveFileSizes) {
         if (std::string(f.name) == c.file) continue;
-        WriteFile(f.name, Words(f.values, ProfileValue));
+        WriteFile(f.name, Profile(f));
         testsupport::HandOver(f.name, 0644);
     }
     switch (c.damage) {
@@ -218,7 +239,8 @@ TEST(LinkedSave, IsReadAndItsTargetReplaced) {
     ResetWorld();
     testsupport::ScopedWorkingDir dir;
     std::filesystem::create_directory("profile");
-    std::string bindings = Words(1, 9) + Words(8, 4);
+    std::string bindings = Words(1, 9) + Words(1, 4) + Words(1, 3) + Words(1, 0) +
+                           Words(1, 5) + Words(4, 4);  // Bomb shares Right's slot and the last three
     WriteFile("profile/progress.dat", bindings + Words(5 + 315, 1));
     std::filesystem::create_symlink("profile/progress.dat", "ob_sorimbado01.dat");
 
@@ -230,7 +252,7 @@ TEST(LinkedSave, IsReadAndItsTargetReplaced) {
 
     EXPECT_TRUE(std::filesystem::is_symlink("ob_sorimbado01.dat"));
     EXPECT_TRUE(ReadFile("profile/progress.dat") ==
-                Words(1, 12) + Words(8, 4) + Words(5 + 315, 1));
+                Words(1, 12) + bindings.substr(4) + Words(5 + 315, 1));
     EXPECT_FALSE(FileExists("profile/progress.dat.tmp"));
     EXPECT_FALSE(FileExists("ob_sorimbado01.dat.tmp"));
     ForgetSaveFileStates();
@@ -242,8 +264,8 @@ TEST(LinkedSave, IsReadAndItsTargetReplaced) {
 // the file's arrays, and config.txt created with its defaults.
 std::string SavedContents(const std::string& file) {
     if (file == "config.txt") return "00100";
-    if (file == "ob_sorimbado01.dat")  // the first clear flag follows 9 bindings and 5 options
-        return Words(9 + 5, ProfileValue) + Words(1, 2) + Words(314, ProfileValue);
+    if (file == ProgressFileName)  // the first clear flag follows 9 bindings and 5 options
+        return ProfileBindings() + Words(5, ProfileValue) + Words(1, 2) + Words(314, ProfileValue);
     for (const SaveFileSize& f : SaveFileSizes)
         if (file == f.name) return Words(1, ProfileValue + 1) + Words(f.values - 1, ProfileValue);
     return "";
@@ -284,7 +306,7 @@ protected:
 // config.txt is a plain file of its own, and whatever the plant led to is untouched.
 TEST_P(PlantedTemporary, IsNeverWrittenThrough) {
     const PlantCase& c = GetParam();
-    for (const SaveFileSize& f : SaveFileSizes) WriteFile(f.name, Words(f.values, ProfileValue));
+    for (const SaveFileSize& f : SaveFileSizes) WriteFile(f.name, Profile(f));
     std::filesystem::create_directory("elsewhere");
     WriteFile("elsewhere/victim.txt", VictimText);
     std::string temp = std::string(c.file) + ".tmp";
@@ -326,14 +348,16 @@ struct ModeCase {
     const char* name;
     const char* file;
     mode_t mode;
+    bool frozen;  // the player may not write it: it is not saved, and that is said once
 };
 
 const ModeCase ModeCases[] = {
-    {"OwnerOnlyProgress", "ob_sorimbado01.dat", 0600},
-    {"ReadOnlyProgress", "ob_sorimbado01.dat", 0444},
-    {"GroupReadHiScores", "ob_sorimbado_score00.dat", 0640},
-    {"ReadOnlySpellStats", "ob_sorimbado_spell01.dat", 0444},
-    {"EveryoneWritesCardModeStats", "ob_sorimbado_spell10.dat", 0666},
+    {"OwnerOnlyProgress", "ob_sorimbado01.dat", 0600, false},
+    {"ReadOnlyProgress", "ob_sorimbado01.dat", 0444, true},
+    {"GroupReadHiScores", "ob_sorimbado_score00.dat", 0640, false},
+    {"ReadOnlySpellStats", "ob_sorimbado_spell01.dat", 0444, true},
+    {"OwnerReadsCardModeStats", "ob_sorimbado_spell10.dat", 0400, true},
+    {"EveryoneWritesCardModeStats", "ob_sorimbado_spell10.dat", 0666, false},
 };
 
 class NarrowedMode : public testing::TestWithParam<ModeCase> {
@@ -342,13 +366,14 @@ protected:
     testsupport::ScopedWorkingDir dir_;
 };
 
-// A save keeps the mode the player gave its file; a read-only file in a folder the player
-// may write is saved all the same, and stays read-only.
+// A save keeps the mode the player gave its file. A file the player made read-only is theirs
+// to keep as it is, though the folder would let a new file be put in its place: it is not
+// saved, that is said once however often the game saves, and the other files are saved.
 TEST_P(NarrowedMode, IsKeptBySaving) {
     const ModeCase& c = GetParam();
     testsupport::HandOver(dir_.Path().string(), 0755);
     for (const SaveFileSize& f : SaveFileSizes) {
-        WriteFile(f.name, Words(f.values, ProfileValue));
+        WriteFile(f.name, Profile(f));
         testsupport::HandOver(f.name, std::string(f.name) == c.file ? c.mode : 0644);
     }
 
@@ -361,14 +386,83 @@ TEST_P(NarrowedMode, IsKeptBySaving) {
     ASSERT_EQ(stat(c.file, &info), 0);
     EXPECT_EQ(info.st_mode & 07777, c.mode);
     chmod(c.file, 0644);
-    EXPECT_TRUE(ReadFile(c.file) == SavedContents(c.file));
-    EXPECT_EQ(run.errors.find("cannot"), std::string::npos) << run.errors;
+    EXPECT_FALSE(FileExists(std::string(c.file) + ".tmp"));
+    if (!c.frozen) {
+        EXPECT_TRUE(ReadFile(c.file) == SavedContents(c.file));
+        EXPECT_EQ(run.errors.find("cannot"), std::string::npos) << run.errors;
+        return;
+    }
+    EXPECT_TRUE(ReadFile(c.file) == RegularContents(c.file, NoReadPermission));
+    EXPECT_EQ(Occurrences(run.errors, c.file), 1u) << run.errors;
+    EXPECT_NE(run.errors.find("may not write"), std::string::npos) << run.errors;
+    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
+                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+        if (std::string(saved) == c.file) continue;
+        EXPECT_TRUE(ReadFile(saved) == SavedContents(saved)) << saved;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NarrowedMode, testing::ValuesIn(ModeCases),
                          [](const testing::TestParamInfo<ModeCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// Saves keep the owner and group of the files they replace. Root may give a file to anyone,
+// so a run as root in a player's folder leaves the player's files the player's; an ordinary
+// user may not, so a save over a file of someone else's (one everyone may write) is made all
+// the same and says once that the new file is now the saver's. Both need root to set up.
+TEST(SaveOwner, IsKeptWhereTheSystemAllowsAndSaidOnceWhereNot) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can make files over to another user";
+    const passwd* player = testsupport::UnprivilegedUser();
+    ASSERT_NE(player, nullptr);
+    const struct {
+        const char* name;
+        uid_t owner;  // of the saves before the run
+        gid_t group;
+        bool runAsPlayer;
+    } cases[] = {
+        {"root saves the player's files", player->pw_uid, player->pw_gid, false},
+        {"the player saves root's files", 0, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorld();
+        testsupport::ScopedWorkingDir dir;
+        testsupport::HandOver(dir.Path().string(), 0755);
+        for (const SaveFileSize& f : SaveFileSizes) {
+            WriteFile(f.name, Profile(f));
+            ASSERT_EQ(chown(f.name, c.owner, c.group), 0);
+            ASSERT_EQ(chmod(f.name, 0666), 0);
+        }
+
+        testsupport::ChildResult run = testsupport::RunInChild(PlayARun, c.runAsPlayer);
+        ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+
+        for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
+                                  "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+            SCOPED_TRACE(saved);
+            struct stat info;
+            ASSERT_EQ(stat(saved, &info), 0);
+            EXPECT_TRUE(ReadFile(saved) == SavedContents(saved));
+            EXPECT_EQ(info.st_mode & 07777, 0666u);
+            if (c.runAsPlayer) {
+                EXPECT_EQ(info.st_uid, player->pw_uid);
+                EXPECT_EQ(Occurrences(run.errors, saved), 1u) << run.errors;
+            } else {
+                EXPECT_EQ(info.st_uid, c.owner);
+                EXPECT_EQ(info.st_gid, c.group);
+                EXPECT_EQ(Occurrences(run.errors, saved), 0u) << run.errors;
+            }
+        }
+        // The file the game only reads is left as it was.
+        struct stat info;
+        ASSERT_EQ(stat("ob_sorimbado_score10.dat", &info), 0);
+        EXPECT_EQ(info.st_uid, c.owner);
+        if (c.runAsPlayer) {
+            EXPECT_NE(run.errors.find("belonged to user 0"), std::string::npos) << run.errors;
+        }
+    }
+}
 
 // A save whose link stops leading anywhere during a run (its drive taken away) is not
 // saved, so the link is still there when the drive comes back.
@@ -405,9 +499,10 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
         const char* says;
     } cases[] = {
         {"ob_sorimbado01.dat", Words(3, 2), "12 of its 1316 bytes"},
-        {"ob_sorimbado01.dat", Words(1, 99) + Words(328, 1), "holds 99"},
+        {"ob_sorimbado01.dat", Words(1, 99) + ProfileBindings().substr(4) + Words(320, 1),
+         "holds 99"},
         {"ob_sorimbado_spell01.dat", Words(100, 0), "400 of its 11520 bytes"},
-        {"ob_sorimbado01.dat", Words(329 + 1, 1), "longer than its 1316 bytes"},
+        {"ob_sorimbado01.dat", ProfileBindings() + Words(320 + 1, 1), "longer than its 1316 bytes"},
         {"ob_sorimbado_score00.dat", Words(45, 1) + "x", "longer than its 180 bytes"},
         {"ob_sorimbado_spell10.dat", Words(720 * 2, 0), "longer than its 2880 bytes"},
     };
@@ -422,6 +517,78 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
         EXPECT_EQ(Occurrences(errors, c.file), 1u) << errors;
         EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         std::filesystem::remove(c.file);
+    }
+    ForgetSaveFileStates();
+    for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
+    for (int i = 0; i < 5; i++) Config[i] = DefaultConfig[i];
+}
+
+// Bindings that put two of Up, Down, Shot and Bomb on one pad slot leave the menus unusable:
+// a progress file of zeros (a power cut's) made every key every input, and the title's first
+// key quit the game. Such a set is said once and the defaults are played with; the file keeps
+// it until the next save, which writes the bindings in use. A set a player chose that leaves
+// those four apart is kept as it is.
+TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
+    ResetWorld();
+    testsupport::ScopedWorkingDir dir;
+    const std::vector<int> defaults = {1, 2, 3, 0, 5, 4, 11, 13, 6};
+    auto bindings = [](std::vector<int> slots) {
+        std::string s;
+        for (int slot : slots) s += Words(1, slot);
+        return s + Words(5, ProfileValue) + Words(315, 0);
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        long long sparseSize;  // made this long with zeros after the bytes; 0 to leave it
+        const char* says;      // nullptr: kept without a word
+        std::vector<int> inUse;
+    } cases[] = {
+        {"zero-filled", std::string(1316, '\0'), 0, "Up and Down both on pad slot 0", defaults},
+        {"sparse 10 GB of zeros", "", 10LL << 30, "Up and Down both on pad slot 0", defaults},
+        {"Shot on Bomb", bindings({1, 2, 3, 0, 4, 4, 11, 13, 6}), 0,
+         "Shot and Bomb both on pad slot 4", defaults},
+        {"Up on Bomb", bindings({1, 2, 4, 0, 5, 4, 11, 13, 6}), 0, "Up and Bomb both on pad slot 4",
+         defaults},
+        {"Down on Shot", bindings({1, 2, 3, 9, 9, 4, 11, 13, 6}), 0,
+         "Down and Shot both on pad slot 9", defaults},
+        {"Left on Right", bindings({2, 2, 3, 0, 5, 4, 11, 13, 6}), 0, nullptr,
+         {2, 2, 3, 0, 5, 4, 11, 13, 6}},
+        {"Slow, Pause and Skip on Shot", bindings({7, 8, 3, 0, 5, 4, 5, 5, 5}), 0, nullptr,
+         {7, 8, 3, 0, 5, 4, 5, 5, 5}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetSaveFileStates();
+        WriteFile(ProgressFileName, c.bytes);
+        if (c.sparseSize > 0) {
+            ASSERT_EQ(truncate(ProgressFileName, off_t(c.sparseSize)), 0);
+        }
+        testing::internal::CaptureStderr();
+        LoadSaveData();
+        LoadSaveData();
+        std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::vector<int>(KeyBinding, KeyBinding + 9), c.inUse);
+        EXPECT_EQ(Occurrences(errors, "pad slot"), c.says ? 1u : 0u) << errors;
+        if (c.says) {
+            EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
+        }
+        // Left as it is by the loads; replaced by the next save.
+        struct stat info;
+        ASSERT_EQ(stat(ProgressFileName, &info), 0);
+        if (c.sparseSize > 0) {
+            EXPECT_EQ(info.st_size, c.sparseSize);
+        } else {
+            EXPECT_TRUE(ReadFile(ProgressFileName) == c.bytes);
+        }
+        SaveProgress();
+        std::string saved = ReadFile(ProgressFileName);
+        ASSERT_EQ(saved.size(), 1316u);
+        std::string bound;
+        for (int slot : c.inUse) bound += Words(1, slot);
+        EXPECT_TRUE(saved.substr(0, 36) == bound);
+        std::filesystem::remove(ProgressFileName);
+        std::filesystem::remove("ob_sorimbado_score00.dat");
     }
     ForgetSaveFileStates();
     for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];

@@ -168,10 +168,20 @@ TEST_F(KeyConfigTest, QuitKeepsTheEditsCollisionsIncludedAndSavesThem) {
     ASSERT_EQ(saved.size(), size_t(9 + 5 + 5 * 3 * 3 * 7));
     EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 9), Bindings());
     EXPECT_EQ(std::vector<int>(saved.begin() + 9, saved.begin() + 14), (std::vector<int>{0, 100, 80, 1, 0}));
-    // Loaded again, every saved binding is one the loader accepts as it stands.
+    // Loaded again at the next start, a set with Shot and Bomb on one button gives way to the
+    // defaults for that run, said once (every confirm would be a cancel too); the file keeps
+    // the player's set until the next save.
     std::fill(KeyBinding, KeyBinding + 9, 7);
+    testing::internal::CaptureStderr();
     LoadSaveData();
-    EXPECT_EQ(Bindings(), (std::vector<int>{15, 2, 3, 0, 4, 4, 11, 13, 6}));
+    LoadSaveData();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Bindings(), Defaults);
+    EXPECT_NE(said.find("Shot and Bomb both on pad slot 4"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Shot and Bomb", said.find("Shot and Bomb") + 1), std::string::npos) << said;
+    saved = SavedProgress();
+    EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 9),
+              (std::vector<int>{15, 2, 3, 0, 4, 4, 11, 13, 6}));
     Passes(19);
     EXPECT_EQ(GameState, 15);
     Pass();

@@ -391,9 +391,7 @@ int64_t SeekMovieFile(void* file, int64_t offset, int whence) {
 // False, said once naming the file, when a picture stream claims a size beyond the largest
 // movie the kit plays.
 bool MovieSizeAllowed(const char* path, int width, int height) {
-    if (width <= MaxMovieSide && height <= MaxMovieSide &&
-        int64_t(width) * height <= MaxMoviePixels)
-        return true;
+    if (width <= MaxMovieSide && height <= MaxMovieSide) return true;
     char line[512];
     std::snprintf(line, sizeof line,
                   "kit: movie \"%s\" claims %dx%d pixels, far beyond what the screen shows "

@@ -2,13 +2,19 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 
 namespace kittest {
 namespace {
@@ -97,6 +103,47 @@ void WriteWav(const std::string& path, double seconds) {
     u32(data);
     std::fwrite(samples.data(), 2, samples.size(), f);
     std::fclose(f);
+}
+
+WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& load) {
+    struct stat info;
+    bool pipe = stat(path.c_str(), &info) == 0 && S_ISFIFO(info.st_mode);
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false, stuck = false;
+    std::thread watch([&] {
+        if (!pipe) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        if (ended.wait_for(lock, std::chrono::seconds(10), [&] { return done; })) return;
+        // Opening the writing end succeeds only while something has the reading end open; a
+        // load may open the pipe more than once.
+        while (!done) {
+            int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                stuck = true;
+                close(fd);
+            }
+            ended.wait_for(lock, std::chrono::milliseconds(10));
+        }
+    });
+    WatchedLoad outcome;
+    ::testing::internal::CaptureStderr();
+    outcome.result = load();
+    outcome.said = ::testing::internal::GetCapturedStderr();
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        done = true;
+    }
+    ended.notify_all();
+    watch.join();
+    outcome.stuck = stuck;
+    return outcome;
+}
+
+size_t Lines(const std::string& text) {
+    size_t count = 0;
+    for (char c : text) count += c == '\n';
+    return count;
 }
 
 void KitTest::SetUp() {

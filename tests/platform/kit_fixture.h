@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,19 @@ void WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>
 int SolidPicture(int w, int h, unsigned argb);
 // Writes a 16-bit stereo 44100 Hz WAV of the given length (a quiet square wave).
 void WriteWav(const std::string& path, double seconds);
+
+// What a load of a file did: the load's result, what it said on stderr, and whether it was
+// found waiting on a pipe at `path`. From ten seconds into a load on, a pipe there has its
+// writing end opened and closed whenever something waits to read it, which ends a load stuck
+// on it: such a load fails its test instead of hanging it.
+struct WatchedLoad {
+    int result = 0;
+    std::string said;
+    bool stuck = false;
+};
+WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& load);
+// The number of lines in text.
+size_t Lines(const std::string& text);
 
 class KitTest : public ::testing::Test {
 protected:

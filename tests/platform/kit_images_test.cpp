@@ -1,5 +1,6 @@
 // Pictures: transparency on and off, black-keyed pictures, rotation, mirroring, quads, grids
 // and handles.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -390,12 +391,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::fclose(file);
 }
 
-size_t Lines(const std::string& text) {
-    size_t count = 0;
-    for (char c : text) count += c == '\n';
-    return count;
-}
-
 // A picture whose header claims more than 8192 pixels a side or more than 4096 x 4096
 // pixels is refused from its header, with one line naming it, before any of it is
 // decoded: a 154-byte file must not cost gigabytes. The game goes on without it, as
@@ -458,6 +453,147 @@ TEST_F(ImageTest, APictureClaimingAnAbsurdSizeIsRefusedFromItsHeader) {
     EXPECT_EQ(h, 1);
     DrawImage(-4000, 5, picture, 1);
     EXPECT_EQ(Pixel(100, 5), Rgb(0, 255, 0));
+}
+
+// The first bytes of files of other formats the image library knows, each claiming
+// 20000 x 20000 pixels where it has a size at all.
+std::string GifHeader() {
+    std::string s = "GIF89a";
+    PutLe(s, 20000, 2);
+    PutLe(s, 20000, 2);
+    s += std::string("\x00\x00\x00\x2C\x00\x00\x00\x00", 8);
+    PutLe(s, 20000, 2);
+    PutLe(s, 20000, 2);
+    s += std::string("\x00\x08\x06\x00\x01\x02\x03\x04\x05\x06\x00\x3B", 12);
+    return s;  // 34 bytes
+}
+std::string TiffHeader() {
+    std::string s("II*\0", 4);
+    PutLe(s, 8, 4);
+    PutLe(s, 2, 2);
+    for (uint32_t tag : {256u, 257u}) {  // width, height: one long each
+        PutLe(s, tag, 2);
+        PutLe(s, 4, 2);
+        PutLe(s, 1, 4);
+        PutLe(s, 20000, 4);
+    }
+    PutLe(s, 0, 4);
+    return s;
+}
+std::string XcfHeader() {
+    std::string s("gimp xcf file\0", 14);
+    PutBe(s, 20000, 4);
+    PutBe(s, 20000, 4);
+    PutBe(s, 0, 4);
+    return s;
+}
+std::string LbmHeader() {
+    std::string s = "FORM";
+    PutBe(s, 32, 4);
+    s += "ILBMBMHD";
+    PutBe(s, 20, 4);
+    PutBe(s, 20000, 2);
+    PutBe(s, 20000, 2);
+    s += std::string(16, '\0');
+    return s;
+}
+std::string PcxHeader() {
+    std::string s("\x0A\x05\x01\x08", 4);
+    PutLe(s, 0, 4);
+    PutLe(s, 19999, 2);
+    PutLe(s, 19999, 2);
+    s += std::string(128 - s.size(), '\0');
+    return s;
+}
+
+// The game's pictures are PNG, BMP and JPEG: only those are decoded, each known by its first
+// bytes whatever its name says. Anything else the image library would have decoded (and
+// whose sizes it trusts before the kit can check them) is refused, in one line naming the
+// file, without reaching a decoder; the game goes on without it. A true picture under
+// another format's name loads as what it is.
+TEST_F(ImageTest, OnlyPngBmpAndJpegContentIsDecodedWhateverTheName) {
+    const struct {
+        const char* file;
+        std::string bytes;
+    } refused[] = {
+        {"gif-named.png", GifHeader()},
+        {"svg-named.png", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" "
+                          "height=\"20000\"></svg>"},
+        {"tiff-named.png", TiffHeader()},
+        {"pnm-named.png", "P6\n20000 20000\n255\n"},
+        {"xcf-named.png", XcfHeader()},
+        {"ico-named.png", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0", 14)},
+        {"xpm-named.bmp", "/* XPM */\nstatic char *p[] = {\n\"20000 20000 1 1\",\n\". c #000\",\n};\n"},
+        {"pcx-named.jpg", PcxHeader()},
+        {"lbm-named.png", LbmHeader()},
+        {"gif-named.gif", GifHeader()},
+        {"png-cut-short.png", PngHeader(16, 16).substr(0, 20)},
+        {"jpeg-without-frame.jpg", std::string("\xFF\xD8\xFF\xDA\x00\x02\xFF\xD9", 8)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.file);
+        std::string path = ScratchPath(c.file);
+        WriteBytes(path, c.bytes);
+        long decodedBefore = PicturesDecoded();
+        WatchedLoad load = LoadWatched(path, [&] { return LoadImageFile(path.c_str(), 0); });
+        EXPECT_EQ(load.result, -1);
+        EXPECT_EQ(PicturesDecoded(), decodedBefore);
+        EXPECT_EQ(Lines(load.said), 1u) << load.said;
+        EXPECT_NE(load.said.find(c.file), std::string::npos) << load.said;
+    }
+
+    // A BMP named .png and a PNG named .jpg.
+    WriteBmp(ScratchPath("bmp-named.png"), 2, 1, {0xFFFF0000u, 0xFF00FF00u});
+    WritePng(ScratchPath("png-named.jpg"), 2, 1, {0xFF0000FFu, 0xFF00FF00u});
+    int bmp = LoadImageFile(ScratchPath("bmp-named.png").c_str(), 0);
+    int png = LoadImageFile(ScratchPath("png-named.jpg").c_str(), 0);
+    ASSERT_GT(bmp, 0);
+    ASSERT_GT(png, 0);
+    DrawImage(10, 10, bmp, 0);
+    DrawImage(10, 20, png, 0);
+    EXPECT_EQ(Pixel(10, 10), Rgb(255, 0, 0));
+    EXPECT_EQ(Pixel(10, 20), Rgb(0, 0, 255));
+}
+
+// A picture file far larger than any picture can be (a true PNG padded out to about 1 GB,
+// or a pipe, a folder or a device in a picture's place) is refused before anything of it
+// is read, in one line naming it; the load never waits on a pipe. A grid of it has no cells.
+TEST_F(ImageTest, APictureFileThatIsNoPlainFileOfASaneSizeIsRefusedUnread) {
+    std::string padded = ScratchPath("padded.png");
+    WritePng(padded, 4, 4, std::vector<unsigned>(16, 0xFFFFFFFFu));
+    ASSERT_EQ(truncate(padded.c_str(), 1000LL << 20), 0);  // sparse: no disk taken
+    std::string pipe = ScratchPath("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::string folder = ScratchPath("folder.png");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {padded, "1048576000 bytes"},
+        {pipe, "pipe"},
+        {folder, "folder"},
+        {"/dev/zero", "device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        long decodedBefore = PicturesDecoded();
+        WatchedLoad load = LoadWatched(c.path, [&] { return LoadImageFile(c.path.c_str(), 0); });
+        EXPECT_FALSE(load.stuck) << "the load waited on the pipe";
+        EXPECT_EQ(load.result, -1);
+        EXPECT_EQ(PicturesDecoded(), decodedBefore);
+        EXPECT_EQ(Lines(load.said), 1u) << load.said;
+        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
+        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
+
+        int table[4] = {7, 7, 7, 7};
+        load = LoadWatched(c.path, [&] {
+            return LoadImageGrid(c.path.c_str(), 4, 2, 2, 2, 2, table, 0);
+        });
+        EXPECT_FALSE(load.stuck) << "the grid's load waited on the pipe";
+        EXPECT_EQ(load.result, -1);
+        for (int cell : table) EXPECT_EQ(cell, -1);
+    }
 }
 
 TEST_F(ImageTest, ANewPictureNeverReusesAnOldHandle) {

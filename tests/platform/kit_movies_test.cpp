@@ -1,7 +1,12 @@
 // Movies: a small movie of numbered grey frames, written here with the stand-in generator's
 // encoder, played against a held kit clock: it advances with the clock, pauses, seeks,
 // stops at its end, and two handles on one file play independently.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <cstring>
 
 #include "kit_fixture.h"
@@ -214,6 +219,78 @@ TEST_F(MovieTest, MovieOperationsRejectPicturesAndBadHandles) {
     EXPECT_EQ(PauseImageMovie(12345, 0), -1);
     EXPECT_EQ(SeekImageMovie(-1, 0), -1);
     EXPECT_EQ(LoadImageFile(ScratchPath("missing.wmv").c_str(), 0), -1);
+}
+
+// A YUV4MPEG movie whose header claims w x h pixels, with `bytes` bytes of grey after its
+// first frame mark.
+std::string Yuv4MpegMovie(int w, int h, size_t bytes) {
+    std::string s = "YUV4MPEG2 W" + std::to_string(w) + " H" + std::to_string(h) +
+                    " F10:1 Ip A1:1 C420jpeg\nFRAME\n";
+    return s + std::string(bytes, '\x80');
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
+// A movie far beyond what the screen shows (a side above 2048 pixels, as its header claims
+// it), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place is
+// refused as it is opened, in one line naming it, before a frame is read or decoded: a 4 KB
+// file that claims 16000 x 16000 pixels must not take gigabytes. The stage then plays on
+// without it, as without a missing movie. Up to 2048 a side a movie plays.
+TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    WriteFileBytes(ScratchPath("huge.wmv"), Yuv4MpegMovie(16000, 16000, 4000));
+    WriteFileBytes(ScratchPath("too-wide.wmv"), Yuv4MpegMovie(2049, 16, 2049 * 24));
+    WriteFileBytes(ScratchPath("too-tall.wmv"), Yuv4MpegMovie(16, 4000, 16 * 6000));
+    std::string padded = ScratchPath("padded.wmv");
+    std::filesystem::copy_file(NumberedMovie(), padded);
+    ASSERT_EQ(truncate(padded.c_str(), (1LL << 30) + 1), 0);  // sparse: no disk taken
+    std::string pipe = ScratchPath("pipe.wmv");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    std::string folder = ScratchPath("folder.wmv");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    std::filesystem::create_symlink("/dev/zero", ScratchPath("device.wmv"));
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {ScratchPath("huge.wmv"), "16000x16000"},
+        {ScratchPath("too-wide.wmv"), "2049x16"},
+        {ScratchPath("too-tall.wmv"), "16x4000"},
+        {padded, "1073741825 bytes"},
+        {pipe, "pipe"},
+        {folder, "folder"},
+        {ScratchPath("device.wmv"), "device"},
+        {ScratchPath("missing.wmv"), "No such file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        long decodedBefore = DecodedMovieFrames();
+        WatchedLoad load = LoadWatched(c.path, [&] { return LoadImageFile(c.path.c_str(), 0); });
+        EXPECT_FALSE(load.stuck) << "the movie's opening waited on the pipe";
+        EXPECT_EQ(load.result, -1);
+        EXPECT_EQ(DecodedMovieFrames(), decodedBefore);
+        EXPECT_EQ(Lines(load.said), 1u) << load.said;
+        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
+        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
+    }
+
+    // The widest movie the kit plays: 2048 x 16, one grey frame.
+    std::string widest = ScratchPath("widest.wmv");
+    WriteFileBytes(widest, Yuv4MpegMovie(2048, 16, 2048 * 24));
+    int movie = LoadImageFile(widest.c_str(), 0);
+    ASSERT_GT(movie, 0);
+    int w = 0, h = 0;
+    GetImageSize(movie, &w, &h);
+    EXPECT_EQ(w, 2048);
+    EXPECT_EQ(h, 16);
+    DrawImage(-1000, 0, movie, 0);
+    EXPECT_NEAR(Green(Pixel(320, 8)), 128, 2);
+    DeleteImage(movie, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Sound with the dummy audio driver: effects and streamed music stop, resume from where they
 // stopped, rewind, loop and end; volumes; bad handles.
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -147,6 +148,43 @@ TEST_F(SoundTest, BadHandlesAndMissingFilesDoNothing) {
     EXPECT_EQ(0, DeleteSound(music));
     int next = Load("long.wav", true);
     EXPECT_GT(next, music);
+}
+
+// A pipe, a folder or a device in a sound's or a track's place is refused before it is
+// opened for reading, in one line naming it; the load never waits on a pipe, and the game
+// plays on without that sound.
+TEST_F(SoundTest, ASoundOrTrackThatIsNoPlainFileIsRefusedWithoutWaiting) {
+    std::string pipe = ScratchPath("pipe.wav"), track = ScratchPath("pipe.mp3");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_EQ(mkfifo(track.c_str(), 0644), 0);
+    std::string folder = ScratchPath("folder.wav");
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    const struct {
+        std::string path;
+        bool streamed;
+        const char* says;
+    } cases[] = {
+        {pipe, false, "pipe"},
+        {track, true, "pipe"},
+        {folder, false, "folder"},
+        {"/dev/zero", true, "device"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        WatchedLoad load = LoadWatched(c.path, [&] {
+            if (c.streamed) SetSoundLoadMode(2);
+            return LoadSoundFile(c.path.c_str(), 3, -1);
+        });
+        EXPECT_FALSE(load.stuck) << "the load waited on the pipe";
+        EXPECT_EQ(load.result, -1);
+        EXPECT_EQ(Lines(load.said), 1u) << load.said;
+        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
+        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
+    }
+    // The next load is an effect again, and plays.
+    int sound = LoadSoundFile(ScratchPath("short.wav").c_str(), 3, -1);
+    EXPECT_EQ(IsSoundStreamed(sound), 0);
+    EXPECT_EQ(0, PlaySoundHandle(sound, 1, 1));
 }
 
 }  // namespace

@@ -136,7 +136,8 @@ void CheckMenuBindings(std::string* said) {
     const struct {
         int input;
         const char* name;
-    } menuInputs[] = {{InputUp, "Up"}, {InputDown, "Down"}, {InputShot, "Shot"}, {InputBomb, "Bomb"}};
+    } menuInputs[] = {
+        {InputUp, "Up"}, {InputDown, "Down"}, {InputShot, "Shot"}, {InputBomb, "Bomb"}};
     for (size_t a = 0; a < std::size(menuInputs); a++) {
         for (size_t b = a + 1; b < std::size(menuInputs); b++) {
             int slot = KeyBinding[menuInputs[a].input];

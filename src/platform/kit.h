@@ -94,9 +94,13 @@ int SetSoundVolume(int volume, int sound);
 
 // ---- loading -------------------------------------------------------------------------
 
-// -1 on failure. A movie file (.wmv and the like) opens as a picture that plays. A PNG, BMP
-// or JPEG whose header claims more than 8192 pixels a side or 4096x4096 in all is refused
-// before it is decoded.
+// -1 on failure. A movie file (.wmv and the like) opens as a picture that plays; one whose
+// header claims more than 2048 pixels a side, or whose file is over 1 GB, is refused before
+// a frame is read. A picture is decoded only when its first bytes make it a PNG, BMP or JPEG
+// file (whatever its name says) whose header claims at most 8192 pixels a side and 4096x4096
+// in all; a picture file over 96 MB is refused before it is read. Only a regular file is
+// opened, here and in every other load: a pipe in an asset's place is never waited on. Each
+// refusal is one line on stderr naming the file.
 int LoadImageFile(const char* path, int unused);
 // Cuts the picture into cells row by row into table[0..cells-1], all sharing one texture.
 // On failure every entry is -1 and the result is -1.

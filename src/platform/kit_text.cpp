@@ -153,7 +153,8 @@ bool OpenFace(Font& font) {
     if (font.openState != 0) return font.openState > 0;
     font.openState = -1;
     AssetOpen how = AssetOpen::Opened;
-    SDL_RWops* file = OpenAssetFile(font.file.c_str(), "font", std::numeric_limits<Sint64>::max(), &how);
+    SDL_RWops* file =
+        OpenAssetFile(font.file.c_str(), "font", std::numeric_limits<Sint64>::max(), &how);
     if (how == AssetOpen::Refused) return false;
     // The face reads its glyphs from the file as they are needed and closes it when it goes.
     TTF_Font* ttf = file ? TTF_OpenFontIndexRW(file, 1, font.size, font.index) : nullptr;

@@ -239,8 +239,9 @@ TEST(LinkedSave, IsReadAndItsTargetReplaced) {
     ResetWorld();
     testsupport::ScopedWorkingDir dir;
     std::filesystem::create_directory("profile");
+    // Bomb shares its slot with Right and the last three.
     std::string bindings = Words(1, 9) + Words(1, 4) + Words(1, 3) + Words(1, 0) +
-                           Words(1, 5) + Words(4, 4);  // Bomb shares Right's slot and the last three
+                           Words(1, 5) + Words(4, 4);
     WriteFile("profile/progress.dat", bindings + Words(5 + 315, 1));
     std::filesystem::create_symlink("profile/progress.dat", "ob_sorimbado01.dat");
 

@@ -178,7 +178,8 @@ TEST_F(KeyConfigTest, QuitKeepsTheEditsCollisionsIncludedAndSavesThem) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Bindings(), Defaults);
     EXPECT_NE(said.find("Shot and Bomb both on pad slot 4"), std::string::npos) << said;
-    EXPECT_EQ(said.find("Shot and Bomb", said.find("Shot and Bomb") + 1), std::string::npos) << said;
+    EXPECT_EQ(said.find("Shot and Bomb", said.find("Shot and Bomb") + 1), std::string::npos)
+        << said;
     saved = SavedProgress();
     EXPECT_EQ(std::vector<int>(saved.begin(), saved.begin() + 9),
               (std::vector<int>{15, 2, 3, 0, 4, 4, 11, 13, 6}));

@@ -140,6 +140,28 @@ WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& loa
     return outcome;
 }
 
+void ExpectRefused(const std::string& path, const char* says, const std::function<int()>& load,
+                   long (*decodes)()) {
+    SCOPED_TRACE(path);
+    long before = decodes ? decodes() : 0;
+    WatchedLoad outcome = LoadWatched(path, load);
+    EXPECT_FALSE(outcome.stuck) << "the load waited on the pipe";
+    EXPECT_EQ(outcome.result, -1);
+    if (decodes) {
+        EXPECT_EQ(decodes(), before) << "the decoder was reached";
+    }
+    EXPECT_EQ(Lines(outcome.said), 1u) << outcome.said;
+    EXPECT_NE(outcome.said.find(path), std::string::npos) << outcome.said;
+    EXPECT_NE(outcome.said.find(says), std::string::npos) << outcome.said;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
 size_t Lines(const std::string& text) {
     size_t count = 0;
     for (char c : text) count += c == '\n';

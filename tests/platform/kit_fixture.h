@@ -42,6 +42,13 @@ struct WatchedLoad {
     bool stuck = false;
 };
 WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& load);
+// A load of `path` that must be refused: -1, without waiting on a pipe there, in one line on
+// stderr naming the file and holding `says`, and with `decodes` (a count of the decoder's
+// work, when given) where it was.
+void ExpectRefused(const std::string& path, const char* says, const std::function<int()>& load,
+                   long (*decodes)() = nullptr);
+// Writes the bytes as the whole file.
+void WriteBytes(const std::string& path, const std::string& bytes);
 // The number of lines in text.
 size_t Lines(const std::string& text);
 

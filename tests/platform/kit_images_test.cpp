@@ -384,13 +384,6 @@ std::string JpegHeader(uint16_t w, uint16_t h, int padding) {
     return s;
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-    std::fclose(file);
-}
-
 // A picture whose header claims more than 8192 pixels a side or more than 4096 x 4096
 // pixels is refused from its header, with one line naming it, before any of it is
 // decoded: a 154-byte file must not cost gigabytes. The game goes on without it, as
@@ -523,7 +516,8 @@ TEST_F(ImageTest, OnlyPngBmpAndJpegContentIsDecodedWhateverTheName) {
         {"pnm-named.png", "P6\n20000 20000\n255\n"},
         {"xcf-named.png", XcfHeader()},
         {"ico-named.png", std::string("\0\0\1\0\1\0\0\0\0\0\1\0\x20\0", 14)},
-        {"xpm-named.bmp", "/* XPM */\nstatic char *p[] = {\n\"20000 20000 1 1\",\n\". c #000\",\n};\n"},
+        {"xpm-named.bmp",
+         "/* XPM */\nstatic char *p[] = {\n\"20000 20000 1 1\",\n\". c #000\",\n};\n"},
         {"pcx-named.jpg", PcxHeader()},
         {"lbm-named.png", LbmHeader()},
         {"gif-named.gif", GifHeader()},
@@ -531,15 +525,10 @@ TEST_F(ImageTest, OnlyPngBmpAndJpegContentIsDecodedWhateverTheName) {
         {"jpeg-without-frame.jpg", std::string("\xFF\xD8\xFF\xDA\x00\x02\xFF\xD9", 8)},
     };
     for (const auto& c : refused) {
-        SCOPED_TRACE(c.file);
         std::string path = ScratchPath(c.file);
         WriteBytes(path, c.bytes);
-        long decodedBefore = PicturesDecoded();
-        WatchedLoad load = LoadWatched(path, [&] { return LoadImageFile(path.c_str(), 0); });
-        EXPECT_EQ(load.result, -1);
-        EXPECT_EQ(PicturesDecoded(), decodedBefore);
-        EXPECT_EQ(Lines(load.said), 1u) << load.said;
-        EXPECT_NE(load.said.find(c.file), std::string::npos) << load.said;
+        ExpectRefused(path, "picture", [&] { return LoadImageFile(path.c_str(), 0); },
+                      PicturesDecoded);
     }
 
     // A BMP named .png and a PNG named .jpg.
@@ -576,22 +565,14 @@ TEST_F(ImageTest, APictureFileThatIsNoPlainFileOfASaneSizeIsRefusedUnread) {
         {"/dev/zero", "device"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        long decodedBefore = PicturesDecoded();
-        WatchedLoad load = LoadWatched(c.path, [&] { return LoadImageFile(c.path.c_str(), 0); });
-        EXPECT_FALSE(load.stuck) << "the load waited on the pipe";
-        EXPECT_EQ(load.result, -1);
-        EXPECT_EQ(PicturesDecoded(), decodedBefore);
-        EXPECT_EQ(Lines(load.said), 1u) << load.said;
-        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
-        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
-
+        ExpectRefused(c.path, c.says, [&] { return LoadImageFile(c.path.c_str(), 0); },
+                      PicturesDecoded);
         int table[4] = {7, 7, 7, 7};
-        load = LoadWatched(c.path, [&] {
+        WatchedLoad grid = LoadWatched(c.path, [&] {
             return LoadImageGrid(c.path.c_str(), 4, 2, 2, 2, 2, table, 0);
         });
-        EXPECT_FALSE(load.stuck) << "the grid's load waited on the pipe";
-        EXPECT_EQ(load.result, -1);
+        EXPECT_FALSE(grid.stuck) << "the grid's load waited on the pipe";
+        EXPECT_EQ(grid.result, -1);
         for (int cell : table) EXPECT_EQ(cell, -1);
     }
 }

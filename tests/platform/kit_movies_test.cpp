@@ -229,13 +229,6 @@ std::string Yuv4MpegMovie(int w, int h, size_t bytes) {
     return s + std::string(bytes, '\x80');
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-    std::fclose(file);
-}
-
 // A movie far beyond what the screen shows (a side above 2048 pixels, as its header claims
 // it), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place is
 // refused as it is opened, in one line naming it, before a frame is read or decoded: a 4 KB
@@ -243,9 +236,9 @@ void WriteFileBytes(const std::string& path, const std::string& bytes) {
 // without it, as without a missing movie. Up to 2048 a side a movie plays.
 TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
     ASSERT_FALSE(NumberedMovie().empty());
-    WriteFileBytes(ScratchPath("huge.wmv"), Yuv4MpegMovie(16000, 16000, 4000));
-    WriteFileBytes(ScratchPath("too-wide.wmv"), Yuv4MpegMovie(2049, 16, 2049 * 24));
-    WriteFileBytes(ScratchPath("too-tall.wmv"), Yuv4MpegMovie(16, 4000, 16 * 6000));
+    WriteBytes(ScratchPath("huge.wmv"), Yuv4MpegMovie(16000, 16000, 4000));
+    WriteBytes(ScratchPath("too-wide.wmv"), Yuv4MpegMovie(2049, 16, 2049 * 24));
+    WriteBytes(ScratchPath("too-tall.wmv"), Yuv4MpegMovie(16, 4000, 16 * 6000));
     std::string padded = ScratchPath("padded.wmv");
     std::filesystem::copy_file(NumberedMovie(), padded);
     ASSERT_EQ(truncate(padded.c_str(), (1LL << 30) + 1), 0);  // sparse: no disk taken
@@ -267,21 +260,13 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
         {ScratchPath("device.wmv"), "device"},
         {ScratchPath("missing.wmv"), "No such file"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        long decodedBefore = DecodedMovieFrames();
-        WatchedLoad load = LoadWatched(c.path, [&] { return LoadImageFile(c.path.c_str(), 0); });
-        EXPECT_FALSE(load.stuck) << "the movie's opening waited on the pipe";
-        EXPECT_EQ(load.result, -1);
-        EXPECT_EQ(DecodedMovieFrames(), decodedBefore);
-        EXPECT_EQ(Lines(load.said), 1u) << load.said;
-        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
-        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
-    }
+    for (const auto& c : cases)
+        ExpectRefused(c.path, c.says, [&] { return LoadImageFile(c.path.c_str(), 0); },
+                      DecodedMovieFrames);
 
     // The widest movie the kit plays: 2048 x 16, one grey frame.
     std::string widest = ScratchPath("widest.wmv");
-    WriteFileBytes(widest, Yuv4MpegMovie(2048, 16, 2048 * 24));
+    WriteBytes(widest, Yuv4MpegMovie(2048, 16, 2048 * 24));
     int movie = LoadImageFile(widest.c_str(), 0);
     ASSERT_GT(movie, 0);
     int w = 0, h = 0;

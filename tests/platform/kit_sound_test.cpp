@@ -170,16 +170,10 @@ TEST_F(SoundTest, ASoundOrTrackThatIsNoPlainFileIsRefusedWithoutWaiting) {
         {"/dev/zero", true, "device"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
-        WatchedLoad load = LoadWatched(c.path, [&] {
+        ExpectRefused(c.path, c.says, [&] {
             if (c.streamed) SetSoundLoadMode(2);
             return LoadSoundFile(c.path.c_str(), 3, -1);
         });
-        EXPECT_FALSE(load.stuck) << "the load waited on the pipe";
-        EXPECT_EQ(load.result, -1);
-        EXPECT_EQ(Lines(load.said), 1u) << load.said;
-        EXPECT_NE(load.said.find(c.path), std::string::npos) << load.said;
-        EXPECT_NE(load.said.find(c.says), std::string::npos) << load.said;
     }
     // The next load is an effect again, and plays.
     int sound = LoadSoundFile(ScratchPath("short.wav").c_str(), 3, -1);

@@ -122,10 +122,11 @@ in_play "$probe" || fail "Stage 0 is not in play after its first seconds"
 cp "$probe" "$screens/bad-assets-stage0.png"
 grep -F "back100.wmv" "$work/game.log" | grep -qF "16000x16000" ||
   fail "the oversized movie was not refused by name: $(cat "$work/game.log")"
+stage_peak=$(peak_mb)
 terminate_game
 
 not_blank "$screens/bad-assets-title.png"
 not_blank "$screens/bad-assets-stage0.png"
 echo "$play_name: title after ${bad_title} s among the bad files (clean ${clean_title} s, both counted to the first screenshot that shows it);" \
   "peak memory there $bad_peak MB (clean $clean_peak MB); ended ${bad_end} s after SIGTERM, exit code 0;" \
-  "Stage 0 played without its movie; screenshots in $screens: bad-assets-title.png bad-assets-stage0.png"
+  "Stage 0 played without its movie (peak memory $stage_peak MB); screenshots in $screens: bad-assets-title.png bad-assets-stage0.png"

@@ -36,13 +36,20 @@ play_setup() {
   done
 
   # The stand-in assets, written as scripts/play writes them when they are missing or older
-  # than the generator.
+  # than the generator; copied from the set the build made for the screen tests when that
+  # one is whole and newer than the generator (the generator writes the same bytes each time).
   local generator="$build/standin-assets"
   local stamp="$assets/.standin-assets"
+  local made="$build/standin-test-set"
   if [ ! -f "$stamp" ] || [ "$generator" -nt "$stamp" ]; then
     [ -x "$generator" ] || fail "no stand-in generator at $generator"
     mkdir -p "$assets"
-    "$generator" "$assets" >/dev/null
+    if [ -f "$made/.complete" ] && [ "$made/.complete" -nt "$generator" ]; then
+      cp -a "$made/." "$assets/"
+      rm -f "$assets/.complete"
+    else
+      "$generator" "$assets" >/dev/null
+    fi
     touch "$stamp"
   fi
 

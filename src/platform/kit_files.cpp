@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <set>
@@ -34,6 +35,15 @@ void SayOnce(const std::string& line) {
     // file is said the first time.
     static std::set<std::string>& said = *new std::set<std::string>;
     if (said.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+void SayOnceFormatted(const char* format, ...) {
+    char line[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    SayOnce(line);
 }
 
 SDL_RWops* OpenAssetFile(const char* path, const char* kind, Sint64 maxBytes, AssetOpen* how) {

@@ -37,184 +37,94 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
 
 long decodes = 0;
 
-// The largest picture the kit decodes. The game's own largest pictures are 2150x2150. A side
-// above 8192 pixels is more than many GL drivers take as one texture, so such a picture could
-// not be drawn anyway; and 4096x4096 pixels (64 MB as ARGB, held up to three times over
-// while a picture loads) keep a damaged or hostile file from exhausting memory. The size is
-// read from the file's header before anything is decoded.
-constexpr long long MaxPictureSide = 8192;
-constexpr long long MaxPicturePixels = 4096LL * 4096;
-
-bool ReadAt(SDL_RWops* source, Sint64 at, Uint8* into, size_t count) {
-    return SDL_RWseek(source, at, RW_SEEK_SET) == at && SDL_RWread(source, into, 1, count) == count;
-}
-long long Be16(const Uint8* p) { return (long long)p[0] << 8 | p[1]; }
-long long Be32(const Uint8* p) { return Be16(p) << 16 | Be16(p + 2); }
-long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
-long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
-
-// A JPEG's size, from the first frame header among its markers.
-bool JpegSize(SDL_RWops* source, long long* w, long long* h) {
-    Sint64 at = 2;
-    Uint8 marker[2];
-    while (ReadAt(source, at, marker, 2)) {
-        if (marker[0] != 0xFF) return false;
-        Uint8 kind = marker[1];
-        if (kind == 0xFF) {  // fill byte before a marker
-            at += 1;
-            continue;
-        }
-        if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8)) {  // markers without a length
-            at += 2;
-            continue;
-        }
-        if (kind == 0xD9 || kind == 0xDA) return false;  // no frame before the image data
-        Uint8 segment[7];
-        if (!ReadAt(source, at + 2, segment, sizeof segment)) return false;
-        bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
-        if (frame) {
-            *h = Be16(segment + 3);
-            *w = Be16(segment + 5);
-            return true;
-        }
-        at += 2 + Be16(segment);
-    }
-    return false;
-}
-
-// The picture formats the kit decodes, told by a file's first bytes whatever its name says.
-enum class PictureFormat { Unknown, Png, Bmp, Jpeg };
-
-constexpr const char* FormatNames[] = {"unknown", "PNG", "BMP", "JPEG"};
-
-PictureFormat FormatOf(SDL_RWops* source) {
-    Uint8 head[8];
-    if (!ReadAt(source, 0, head, 2)) return PictureFormat::Unknown;
-    if (head[0] == 'B' && head[1] == 'M') return PictureFormat::Bmp;
-    if (head[0] == 0xFF && head[1] == 0xD8) return PictureFormat::Jpeg;
-    if (ReadAt(source, 0, head, 8) && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0)
-        return PictureFormat::Png;
-    return PictureFormat::Unknown;
-}
-
-// The width and height the file's header declares; false for a header cut short or
-// damaged.
-bool DeclaredSize(SDL_RWops* source, PictureFormat format, long long* w, long long* h) {
-    Uint8 head[24];
-    bool known = false;
-    switch (format) {
-    case PictureFormat::Png:  // the first chunk is always the image header
-        known = ReadAt(source, 0, head, 24) && std::memcmp(head + 12, "IHDR", 4) == 0;
-        if (known) {
-            *w = Be32(head + 16);
-            *h = Be32(head + 20);
-        }
-        break;
-    case PictureFormat::Bmp:
-        if (!ReadAt(source, 0, head, 18)) break;
-        if (Le32(head + 14) == 12) {  // the old header: 16-bit sides
-            known = ReadAt(source, 18, head, 4);
-            *w = Le16(head);
-            *h = Le16(head + 2);
-        } else {  // 32-bit sides; a negative height is a picture stored top row first
-            known = ReadAt(source, 18, head, 8);
-            *w = Le32(head);
-            *h = Le32(head + 4);
-            if (*w >= 0x80000000LL) *w = 0x100000000LL - *w;
-            if (*h >= 0x80000000LL) *h = 0x100000000LL - *h;
-        }
-        break;
-    case PictureFormat::Jpeg:
-        known = JpegSize(source, w, h);
-        break;
-    case PictureFormat::Unknown:
-        break;
-    }
-    SDL_RWseek(source, 0, RW_SEEK_SET);
-    return known;
-}
-
-// The file's pixels, decoded by the decoder of the format its first bytes show, once its
-// header has been read and its size allowed; nullptr otherwise. Content of any other kind
-// (GIF, SVG, TIFF and the rest the image library knows) is never decoded: the game's
-// pictures are PNG, BMP and JPEG, and the other decoders trust sizes the kit cannot check
-// first. A refusal is said here, in one line naming the file (*refused set); a decoder's
-// failure is left to the caller.
-SDL_Surface* Decode(SDL_RWops* source, const char* path, bool* refused) {
-    PictureFormat format = FormatOf(source);
-    long long w = 0, h = 0;
-    char line[512];
-    *refused = true;
-    if (format == PictureFormat::Unknown) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" is not a PNG, BMP or JPEG file, by its first bytes; "
-                      "not loaded",
-                      path);
-        SayOnce(line);
+// The picture file opened and examined (ExaminePicture), left at its start; nullptr with the
+// reason said once (a missing file's reason left to the game's own count of missing files when
+// it asked for that).
+SDL_RWops* OpenPicture(const char* path, PictureHeader* header) {
+    AssetOpen how = AssetOpen::Opened;
+    SDL_RWops* file = OpenAssetFile(path, "picture", MaxPictureFileBytes, &how);
+    if (!file) {
+        if (how == AssetOpen::Unopened && !QuietlyMissing(path))
+            SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, SDL_GetError());
         return nullptr;
     }
-    const char* name = FormatNames[int(format)];
-    if (!DeclaredSize(source, format, &w, &h)) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" has a %s header cut short or damaged; not loaded",
-                      path, name);
-        SayOnce(line);
+    Sint64 size = SDL_RWsize(file);  // at most MaxPictureFileBytes: a regular file's size
+    if (size <= 0) {
+        SayOnceFormatted("kit: cannot load picture \"%s\": the file is empty", path);
+        SDL_RWclose(file);
         return nullptr;
     }
-    if (w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
-                      "picture may be (%lld pixels a side, %lld in all); not loaded",
-                      path, w, h, MaxPictureSide, MaxPicturePixels);
-        SayOnce(line);
+    if (!ExaminePicture(file, size, path, header)) {
+        SDL_RWclose(file);
         return nullptr;
     }
-    *refused = false;
+    return file;
+}
+
+// The bytes of an examined picture that its decoder reads (whatever follows the picture's end
+// is never read), and the file closed; false, said once, when they cannot be read whole.
+bool ReadPictureData(SDL_RWops* file, const char* path, const PictureHeader& header,
+                     std::vector<Uint8>* bytes) {
+    bytes->resize(size_t(header.dataBytes));
+    bool whole = SDL_RWread(file, bytes->data(), 1, bytes->size()) == bytes->size();
+    SDL_RWclose(file);
+    if (!whole) {
+        bytes->clear();
+        SayOnceFormatted("kit: cannot load picture \"%s\": the file could not be read whole", path);
+    }
+    return whole;
+}
+
+// The picture's pixels as tightly packed ARGB words, decoded from its bytes by the decoder of
+// its format; nullptr, said once, when they cannot be.
+SDL_Surface* DecodePixels(const char* path, PictureFormat format, long long width,
+                          long long height, const std::vector<Uint8>& bytes, bool* hasAlpha) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!source) return nullptr;
     decodes++;
+    SDL_Surface* raw = nullptr;
     switch (format) {
-    case PictureFormat::Png: return IMG_LoadPNG_RW(source);
-    case PictureFormat::Bmp: return IMG_LoadBMP_RW(source);
-    case PictureFormat::Jpeg: return IMG_LoadJPG_RW(source);
+    case PictureFormat::Png: raw = IMG_LoadPNG_RW(source); break;
+    case PictureFormat::Bmp: raw = IMG_LoadBMP_RW(source); break;
+    case PictureFormat::Jpeg: raw = IMG_LoadJPG_RW(source); break;
     case PictureFormat::Unknown: break;
     }
-    return nullptr;
-}
-
-// The largest picture file the kit reads: the largest picture it decodes, stored without
-// compression at four bytes a pixel, with room to spare for its headers. A file far beyond
-// that (a picture padded out, or no picture at all) is refused before it is read.
-constexpr Sint64 MaxPictureFileBytes = Sint64(96) << 20;
-
-// The file's pixels as tightly packed ARGB words, from the file or from its bytes held in
-// memory; nullptr (with the reason on stderr) when they cannot be read.
-SDL_Surface* LoadPixels(const char* path, bool* hasAlpha,
-                        const std::vector<Uint8>* bytes = nullptr) {
-    AssetOpen how = AssetOpen::Opened;
-    SDL_RWops* source = bytes ? SDL_RWFromConstMem(bytes->data(), int(bytes->size()))
-                              : OpenAssetFile(path, "picture", MaxPictureFileBytes, &how);
-    if (how == AssetOpen::Refused) return nullptr;
-    bool refused = false;
-    SDL_Surface* raw = source ? Decode(source, path, &refused) : nullptr;
-    if (source) SDL_RWclose(source);
-    if (refused) return nullptr;
+    SDL_RWclose(source);
     if (!raw) {
-        if (QuietlyMissing(path)) return nullptr;
-        std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, IMG_GetError());
+        SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, IMG_GetError());
+        return nullptr;
+    }
+    // Its memory was counted from the header's size.
+    if (raw->w != width || raw->h != height) {
+        SayOnceFormatted("kit: picture \"%s\" decodes to %dx%d pixels, not the %lldx%lld its "
+                         "header claims; not loaded",
+                         path, raw->w, raw->h, width, height);
+        SDL_FreeSurface(raw);
         return nullptr;
     }
     *hasAlpha = HasAlphaChannel(raw);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
     if (!argb) {
-        std::fprintf(stderr, "kit: cannot convert picture \"%s\": %s\n", path, SDL_GetError());
+        SayOnceFormatted("kit: cannot convert picture \"%s\": %s", path, SDL_GetError());
         return nullptr;
     }
     if (argb->pitch != argb->w * 4) {  // ARGB8888 rows are always packed, but be sure
-        std::fprintf(stderr, "kit: unexpected row layout in \"%s\"\n", path);
+        SayOnceFormatted("kit: unexpected row layout in picture \"%s\"", path);
         SDL_FreeSurface(argb);
         return nullptr;
     }
     return argb;
+}
+
+// The file's pixels read again from the file; nullptr (the reason said once) when they
+// cannot be.
+SDL_Surface* LoadPixels(const char* path, bool* hasAlpha) {
+    PictureHeader header;
+    std::vector<Uint8> bytes;
+    SDL_RWops* file = OpenPicture(path, &header);
+    if (!file || !ReadPictureData(file, path, header, &bytes)) return nullptr;
+    return DecodePixels(path, header.format, header.width, header.height, bytes, hasAlpha);
 }
 
 // Keys out black (no alpha channel) or premultiplies the alpha; true when any pixel is left
@@ -256,8 +166,13 @@ struct AtlasCursor {
 };
 AtlasCursor& atlas = *new AtlasCursor;
 
-std::shared_ptr<Sheet> NewAtlasPage() {
+// A new page, its two textures counted against the budget in the name of the picture `path`
+// that needs it.
+std::shared_ptr<Sheet> NewAtlasPage(const char* path) {
     auto page = std::make_shared<Sheet>();
+    if (!page->share.Take(Sint64(AtlasSize) * AtlasSize * 4 * 2, "picture", path,
+                          "a new page of small pictures"))
+        return nullptr;
     page->path = "(picture atlas)";
     page->atlas = true;
     page->width = AtlasSize;
@@ -267,7 +182,8 @@ std::shared_ptr<Sheet> NewAtlasPage() {
     page->texture[0] = MakeTexture(nullptr, AtlasSize, AtlasSize);
     page->texture[1] = MakeTexture(nullptr, AtlasSize, AtlasSize);
     if (!page->texture[0] || !page->texture[1]) {
-        std::fprintf(stderr, "kit: cannot make a picture atlas page: %s\n", SDL_GetError());
+        SayOnceFormatted("kit: cannot make a page of small pictures for \"%s\": %s", path,
+                         SDL_GetError());
         return nullptr;
     }
     MarkWhiteBlock(page->texture[0]);
@@ -293,7 +209,7 @@ void UploadBordered(SDL_Texture* texture, const Uint32* pixels, int w, int h, in
 }  // namespace
 
 // A place for a w x h picture (its border included) in the current page, or a new page.
-static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
+static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y, const char* path) {
     int bw = w + 2, bh = h + 2;
     std::shared_ptr<Sheet> page = atlas.page.lock();
     bool onWhiteBlock = atlas.x + bw > AtlasSize - WhiteBlockSize &&
@@ -304,7 +220,7 @@ static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
         atlas.rowHeight = 0;
     }
     if (!page || atlas.y + bh > AtlasSize) {
-        page = NewAtlasPage();
+        page = NewAtlasPage(path);
         if (!page) return nullptr;
         atlas = {page, 0, 0, 0};
     }
@@ -315,9 +231,10 @@ static std::shared_ptr<Sheet> AtlasPlace(int w, int h, int* x, int* y) {
     return page;
 }
 
-std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where) {
+std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where,
+                                    const char* path) {
     int x = 0, y = 0;
-    std::shared_ptr<Sheet> page = AtlasPlace(w, h, &x, &y);
+    std::shared_ptr<Sheet> page = AtlasPlace(w, h, &x, &y, path);
     if (!page) return nullptr;
     // Draws still queued read other places of the page, never this one.
     UploadBordered(page->texture[0], pixels, w, h, x - 1, y - 1);
@@ -358,63 +275,54 @@ struct LoadedPicture {
     std::shared_ptr<PixelCopy> copy;
 };
 
-// A whole picture file's bytes; false when it cannot be read whole, with the reason said
-// (a refused file was said as it was refused; a missing one may be left to the game's own
-// count of missing files).
-bool ReadPictureFile(const char* path, std::vector<Uint8>& bytes) {
-    AssetOpen how = AssetOpen::Opened;
-    SDL_RWops* file = OpenAssetFile(path, "picture", MaxPictureFileBytes, &how);
-    if (!file) {
-        if (how == AssetOpen::Unopened && !QuietlyMissing(path))
-            std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path, SDL_GetError());
-        return false;
-    }
-    Sint64 size = SDL_RWsize(file);  // at most MaxPictureFileBytes: a regular file's size
-    bool whole = size > 0;
-    if (whole) {
-        bytes.resize(size_t(size));
-        whole = SDL_RWread(file, bytes.data(), 1, bytes.size()) == bytes.size();
-    }
-    SDL_RWclose(file);
-    if (!whole)
-        std::fprintf(stderr, "kit: cannot load picture \"%s\": %s\n", path,
-                     size == 0 ? "the file is empty" : "the file could not be read whole");
-    return whole;
-}
-
 LoadedPicture LoadSheet(const char* path) {
-    bool hasAlpha = false;
+    PictureHeader header;
+    SDL_RWops* file = OpenPicture(path, &header);
+    if (!file) return {};
+    int w = int(header.width), h = int(header.height);
+    size_t count = size_t(w) * size_t(h);
+    bool small = w <= AtlasMaxEdge && h <= AtlasMaxEdge;
     // A picture with a sheet of its own keeps its file's bytes instead of a texture until it
     // is first drawn: the title and most screens show only a few of the pictures loaded at the
-    // start, and the bytes take far less room than the pixels. The file is decoded here all
-    // the same, so that a picture that cannot be read fails now and its visible boxes are cut.
+    // start, and the bytes take far less room than the pixels. Both count from now on, as do a
+    // small picture's kept pixels. The file is decoded here all the same, so that a picture
+    // that cannot be read fails now and its visible boxes are cut.
+    BudgetShare share;
+    char what[64];
+    std::snprintf(what, sizeof what, "%dx%d pixels", w, h);
+    if (!share.Take(Sint64(count) * 4 + (small ? 0 : header.dataBytes), "picture", path, what)) {
+        SDL_RWclose(file);
+        return {};
+    }
     std::vector<Uint8> bytes;
-    if (!ReadPictureFile(path, bytes)) return {};
-    SDL_Surface* surface = LoadPixels(path, &hasAlpha, &bytes);
+    if (!ReadPictureData(file, path, header, &bytes)) return {};
+    bool hasAlpha = false;
+    SDL_Surface* surface = DecodePixels(path, header.format, w, h, bytes, &hasAlpha);
     if (!surface) return {};
-    int w = surface->w, h = surface->h;
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
-    size_t count = size_t(w) * size_t(h);
     auto copy = std::make_shared<PixelCopy>();
-    if (w <= AtlasMaxEdge && h <= AtlasMaxEdge) {
+    if (small) {
         // The opaque copy (the file's own colours, alpha ignored) goes in at the same place.
         std::vector<Uint32> opaque(pixels, pixels + count);
         for (Uint32& p : opaque) p |= 0xFF000000u;
         bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
         copy->pixels.assign(pixels, pixels + count);
+        copy->share = std::move(share);
         SDL_FreeSurface(surface);
         FlushBatch();
-        std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area);
+        std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area, path);
         if (!page) return {};
         UploadBordered(page->texture[1], opaque.data(), w, h, copy->area.x - 1, copy->area.y - 1);
         return {page, !anyTransparent, copy};
     }
     auto sheet = std::make_shared<Sheet>();
     sheet->path = path;
+    sheet->format = header.format;
     sheet->width = w;
     sheet->height = h;
     bool anyTransparent = PrepareTransparent(pixels, count, !hasAlpha);
     sheet->file = std::move(bytes);
+    sheet->share = std::move(share);
     if (anyTransparent) copy->pixels.assign(pixels, pixels + count);
     copy->area = {0, 0, w, h};
     SDL_FreeSurface(surface);
@@ -428,24 +336,25 @@ bool MakeSheetTextures(Sheet& sheet) {
     std::vector<Uint8> bytes = std::move(sheet.file);
     sheet.file = {};
     bool hasAlpha = false;
-    SDL_Surface* surface = LoadPixels(sheet.path.c_str(), &hasAlpha, &bytes);
-    if (!surface) return false;
-    bool same = surface->w == sheet.width && surface->h == sheet.height;
-    if (same) {
+    SDL_Surface* surface = DecodePixels(sheet.path.c_str(), sheet.format, sheet.width,
+                                        sheet.height, bytes, &hasAlpha);
+    // The bytes go, and the part of the budget they held with them; the pixels' part stays
+    // with the texture.
+    sheet.share.GiveBack(Sint64(bytes.size()));
+    bytes = {};
+    if (surface) {
         Uint32* pixels = static_cast<Uint32*>(surface->pixels);
         bool anyTransparent =
             PrepareTransparent(pixels, size_t(surface->w) * size_t(surface->h), !hasAlpha);
         sheet.texture[0] = MakeTexture(pixels, surface->w, surface->h);
         if (sheet.texture[0] && !anyTransparent) sheet.texture[1] = sheet.texture[0];
+        if (!sheet.texture[0])
+            SayOnceFormatted("kit: cannot make a texture of picture \"%s\" (%dx%d): %s",
+                             sheet.path.c_str(), sheet.width, sheet.height, SDL_GetError());
+        SDL_FreeSurface(surface);
     }
-    SDL_FreeSurface(surface);
-    if (!sheet.texture[0]) {
-        std::fprintf(stderr, "kit: cannot make a texture of \"%s\" (%dx%d): %s\n",
-                     sheet.path.c_str(), sheet.width, sheet.height,
-                     same ? SDL_GetError() : "its file changed size");
-        return false;
-    }
-    return true;
+    if (!sheet.texture[0]) sheet.share.GiveBackAll();  // it draws nothing
+    return sheet.texture[0] != nullptr;
 }
 
 // A picture cut from a loaded file: its cell on the sheet, its visible box, and the file's
@@ -505,7 +414,16 @@ SDL_Texture* SheetTexture(Sheet& sheet, bool transparent) {
     if (!sheet.file.empty() && !MakeSheetTextures(sheet)) return nullptr;
     if (!sheet.texture[0]) return nullptr;
     if (transparent || sheet.texture[1]) return transparent ? sheet.texture[0] : sheet.texture[1];
-    // First opaque draw of a picture with transparent pixels: its own colours, alpha ignored.
+    // First opaque draw of a picture with transparent pixels: its own colours, alpha ignored,
+    // in a texture of their own that counts like the first. Without room for it in the budget
+    // (said once) the picture is drawn with transparency.
+    char what[64];
+    std::snprintf(what, sizeof what, "an opaque copy of %dx%d pixels", sheet.width, sheet.height);
+    if (!sheet.share.Take(Sint64(sheet.width) * sheet.height * 4, "picture", sheet.path.c_str(),
+                          what)) {
+        sheet.texture[1] = sheet.texture[0];
+        return sheet.texture[1];
+    }
     bool hasAlpha = false;
     SDL_Surface* surface = LoadPixels(sheet.path.c_str(), &hasAlpha);
     if (surface && surface->w == sheet.width && surface->h == sheet.height) {
@@ -516,8 +434,9 @@ SDL_Texture* SheetTexture(Sheet& sheet, bool transparent) {
     }
     if (surface) SDL_FreeSurface(surface);
     if (!sheet.texture[1]) {
-        std::fprintf(stderr, "kit: no opaque copy of \"%s\"; drawing it with transparency\n",
-                     sheet.path.c_str());
+        SayOnceFormatted("kit: no opaque copy of picture \"%s\"; drawing it with transparency",
+                         sheet.path.c_str());
+        sheet.share.GiveBack(Sint64(sheet.width) * sheet.height * 4);
         sheet.texture[1] = sheet.texture[0];
     }
     return sheet.texture[1];
@@ -557,7 +476,7 @@ int SetMissingFileReports(int on) {
 int LoadImageFile(const char* path, int) {
     if (!path) return -1;
     if (!core.started) {
-        std::fprintf(stderr, "kit: picture \"%s\" asked for before the kit started\n", path);
+        SayOnceFormatted("kit: picture \"%s\" asked for before the kit started", path);
         return -1;
     }
     if (IsMoviePath(path)) return OpenMovieImage(path);
@@ -572,11 +491,11 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
     for (int i = 0; i < cells; i++) table[i] = -1;
     if (!path) return -1;
     if (!core.started) {
-        std::fprintf(stderr, "kit: grid \"%s\" asked for before the kit started\n", path);
+        SayOnceFormatted("kit: grid \"%s\" asked for before the kit started", path);
         return -1;
     }
     if (columns <= 0 || cellWidth <= 0 || cellHeight <= 0) {
-        std::fprintf(stderr, "kit: grid \"%s\": bad layout %d columns of %dx%d\n", path, columns,
+        SayOnceFormatted("kit: grid \"%s\": bad layout %d columns of %dx%d", path, columns,
                      cellWidth, cellHeight);
         return -1;
     }
@@ -586,9 +505,9 @@ int LoadImageGrid(const char* path, int cells, int columns, int rows, int cellWi
     int lastRow = (cells - 1) / columns;
     int usedColumns = cells < columns ? cells : columns;
     if (usedColumns * cellWidth > area.w || (lastRow + 1) * cellHeight > area.h) {
-        std::fprintf(stderr,
+        SayOnceFormatted(
                      "kit: grid \"%s\" (%dx%d) is too small for %d cells of %dx%d in %d "
-                     "columns (%d rows declared)\n",
+                     "columns (%d rows declared)",
                      path, area.w, area.h, cells, cellWidth, cellHeight, columns, rows);
         return -1;
     }

@@ -99,6 +99,32 @@ void SetDrawsDropped(bool on);
 // Screen pixels covered by every quad queued so far (pictures and rectangles).
 double QueuedQuadArea();
 
+// ---- the asset set's memory (kit_budget.cpp) ----
+// Everything the kit keeps of the asset set in memory is counted against this budget: the
+// stand-in set keeps at most about 90 MB at once, and a player's machine has gigabytes.
+constexpr Sint64 AssetBudgetBytes = Sint64(256) << 20;
+// A part of the budget held for one file (a sheet, a sound, a movie), given back when the
+// share goes.
+class BudgetShare {
+public:
+    BudgetShare() = default;
+    ~BudgetShare();
+    BudgetShare(BudgetShare&& other) noexcept;
+    BudgetShare& operator=(BudgetShare&& other) noexcept;
+    BudgetShare(const BudgetShare&) = delete;
+    BudgetShare& operator=(const BudgetShare&) = delete;
+    // Takes `bytes` more for the file `path`, a `kind` ("picture", "sound", ...), `what`
+    // saying what the bytes are for ("4096x4096 pixels"); false, said once naming the file,
+    // when the set would then hold more than the budget.
+    bool Take(Sint64 bytes, const char* kind, const char* path, const char* what);
+    void GiveBack(Sint64 bytes);
+    void GiveBackAll();
+    Sint64 Bytes() const { return bytes_; }
+
+private:
+    Sint64 bytes_ = 0;
+};
+
 // ---- asset files (kit_files.cpp) ----
 // How opening an asset file went.
 enum class AssetOpen {
@@ -113,6 +139,83 @@ enum class AssetOpen {
 SDL_RWops* OpenAssetFile(const char* path, const char* kind, Sint64 maxBytes, AssetOpen* how);
 // Writes the line (a newline added) to stderr unless it has been written before.
 void SayOnce(const std::string& line);
+// The same, formatted as printf formats.
+void SayOnceFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A file read front to back through a buffer, from its start (where the source must stand);
+// skipping ahead past the buffer seeks. Walking a file's structure this way reads little more
+// than its headers.
+class ForwardReader {
+public:
+    ForwardReader(SDL_RWops* source, Sint64 size) : source_(source), size_(size) {}
+    Sint64 Position() const { return start_ + Sint64(at_); }
+    bool Byte(Uint8* b) {
+        if (at_ == length_ && !Fill()) return false;
+        *b = buffer_[at_++];
+        return true;
+    }
+    bool Bytes(Uint8* into, size_t count) {
+        for (size_t i = 0; i < count; i++)
+            if (!Byte(into + i)) return false;
+        return true;
+    }
+    bool Skip(Sint64 count) {
+        if (count < 0) return false;
+        if (count <= Sint64(length_ - at_)) {
+            at_ += size_t(count);
+            return true;
+        }
+        Sint64 to = Position() + count;
+        if (to > size_) return false;
+        start_ = to;
+        at_ = length_ = 0;
+        return SDL_RWseek(source_, to, RW_SEEK_SET) == to;
+    }
+
+private:
+    bool Fill() {
+        start_ += Sint64(length_);
+        at_ = 0;
+        length_ = SDL_RWread(source_, buffer_, 1, sizeof buffer_);
+        return length_ > 0;
+    }
+    SDL_RWops* source_;
+    Sint64 size_;
+    Sint64 start_ = 0;  // the file position of buffer_[0]
+    Uint8 buffer_[65536];
+    size_t length_ = 0, at_ = 0;
+};
+
+// ---- picture files (kit_picture_files.cpp) ----
+// The largest picture the kit decodes. The game's own largest pictures are 2150x2150. A side
+// above 8192 pixels is more than many GL drivers take as one texture, so such a picture could
+// not be drawn anyway; and 4096x4096 pixels (64 MB as ARGB, held up to twice over while a
+// picture loads) keep a damaged or hostile file from exhausting memory.
+constexpr long long MaxPictureSide = 8192;
+constexpr long long MaxPicturePixels = 4096LL * 4096;
+// The largest picture file the kit reads: the largest picture it decodes, stored without
+// compression at four bytes a pixel, with room to spare for its headers.
+constexpr Sint64 MaxPictureFileBytes = Sint64(96) << 20;
+// A progressive JPEG is decoded in one pass over the whole picture per scan. Encoders write
+// about ten; a file with far more is damaged or made to hold the game up.
+constexpr int MaxJpegScans = 64;
+
+// The picture formats the kit decodes, told by a file's first bytes whatever its name says.
+enum class PictureFormat { Unknown, Png, Bmp, Jpeg };
+PictureFormat PictureFormatOf(const Uint8* head, size_t count);
+const char* PictureFormatName(PictureFormat format);
+
+struct PictureHeader {
+    PictureFormat format = PictureFormat::Unknown;
+    long long width = 0, height = 0;
+    Sint64 dataBytes = 0;  // the file's bytes a decoder reads: up to the picture's end
+    int scans = 0;         // a JPEG's scans
+};
+// Reads the file's format, declared size and structure, from its start, before anything is
+// decoded; false, said once naming the file, when it is no PNG, BMP or JPEG, is damaged or
+// cut short before its image data, is larger than the largest picture, or holds more scans
+// than any real JPEG. The source is left at its start.
+bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, PictureHeader* out);
 
 // ---- pictures (kit_images.cpp) ----
 // One decoded file, a movie, or an atlas page of small pictures: the textures every handle
@@ -126,6 +229,8 @@ struct Sheet {
     SDL_Texture* texture[2] = {nullptr, nullptr};
     // The file's bytes, kept until the sheet is first drawn and its textures are made.
     std::vector<Uint8> file;
+    PictureFormat format = PictureFormat::Unknown;
+    BudgetShare share;  // the bytes, the textures (or a movie's frames) in the budget
     void* movie = nullptr;  // the movie player's state for a movie picture
     bool atlas = false;     // a page of small pictures
     ~Sheet();
@@ -136,6 +241,7 @@ struct Sheet {
 struct PixelCopy {
     std::vector<Uint32> pixels;
     SDL_Rect area = {0, 0, 0, 0};
+    BudgetShare share;  // the kept pixels in the budget
 };
 
 struct Picture {
@@ -156,9 +262,10 @@ struct Picture {
 Picture* FindPicture(int handle);
 SDL_Texture* SheetTexture(Sheet& sheet, bool transparent);
 // Puts w x h pixels (drawn with transparency) on an atlas page; where says where they lie.
-// nullptr when no page can be made. The batch is left as it is: what it holds is drawn from
-// other places.
-std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where);
+// nullptr when no page can be made (a new page counts against the budget, in the name of the
+// picture `path`). The batch is left as it is: what it holds is drawn from other places.
+std::shared_ptr<Sheet> PlaceInAtlas(const Uint32* pixels, int w, int h, SDL_Rect* where,
+                                    const char* path);
 // The visible box (see Picture::visible) of a cell of copied pixels; the whole cell when
 // there are no pixels (an opaque picture).
 SDL_Rect VisibleBox(const PixelCopy& copy, const SDL_Rect& cell);
@@ -212,6 +319,20 @@ void CloseMovie(Sheet& sheet);
 // ---- text (kit_text.cpp) ----
 bool StartText();
 void ReleaseFonts();
+
+// ---- sound files (kit_sound_files.cpp) ----
+// A sound effect lasts seconds, and is held whole as samples; music is streamed from its file.
+constexpr int MaxEffectSeconds = 30;
+// 30 s at 96 kHz in 32-bit stereo is 23 MB.
+constexpr Sint64 MaxEffectFileBytes = Sint64(32) << 20;
+// An hour of music at 256 kbit/s is 115 MB.
+constexpr Sint64 MaxMusicFileBytes = Sint64(128) << 20;
+// Reads an effect's WAV header and chunks from the file's start, before anything is decoded:
+// false, said once naming the file, for a file that is not WAV, is damaged, or lasts longer
+// than any sound effect; otherwise *samplesBytes is the most the mixer can hold of it at its
+// rate and frame size. The source is left at its start.
+bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, int mixerRate,
+                   int mixerFrameBytes, Sint64* samplesBytes);
 
 // ---- sound (kit_sound.cpp) ----
 bool OpenSound();

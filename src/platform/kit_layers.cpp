@@ -158,7 +158,7 @@ void MakeCombined(const PairKey& key, const Picture& below, const Picture& above
         }
         copy->pixels[i] = out[0] << 24 | out[1] << 16 | out[2] << 8 | out[3];
     }
-    std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area);
+    std::shared_ptr<Sheet> page = PlaceInAtlas(copy->pixels.data(), w, h, &copy->area, "(combined layers)");
     if (!page) return;
     layers.pixelsUsed += long(w) * h;
     Picture picture{page, copy->area, false, copy->area, nullptr};

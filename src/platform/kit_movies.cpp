@@ -134,6 +134,8 @@ namespace {
 constexpr int64_t UnknownDuration = std::numeric_limits<int64_t>::max();
 
 struct Movie {
+    std::string path;
+    BudgetShare share;          // its frames, as the kit and the decoder keep them
     SDL_RWops* file = nullptr;  // the movie's file, which FFmpeg reads through io
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
@@ -245,8 +247,9 @@ void SeekTo(Movie& m, int64_t ms) {
 void ConvertShown(Movie& m, int width, int height) {
     const AVFrame* f = m.shown;
     if (f->width != width || f->height != height) {
-        std::fprintf(stderr, "kit: a movie frame of %dx%d in a %dx%d movie is skipped\n",
-                     f->width, f->height, width, height);
+        SayOnceFormatted("kit: movie \"%s\" has frames of another size than its %dx%d; they "
+                         "are skipped",
+                         m.path.c_str(), width, height);
         return;
     }
     m.scaler = ff.sws_getCachedContext(m.scaler, f->width, f->height, AVPixelFormat(f->format),
@@ -372,6 +375,10 @@ SDL_Texture* StreamingTexture(int w, int h) {
 constexpr int MaxMovieSide = 2048;
 constexpr int64_t MaxMoviePixels = int64_t(MaxMovieSide) * MaxMovieSide;
 constexpr Sint64 MaxMovieFileBytes = Sint64(1) << 30;
+// What a playing movie keeps a pixel, for the budget: the frame shown, converted and keyed (8
+// bytes), in two streaming textures each with the renderer's copy beside it (16), and the
+// decoder's own frames (about 8).
+constexpr Sint64 MovieBytesPerPixel = 32;
 
 // FFmpeg reads the movie's file through the kit's own opening of it.
 int ReadMovieFile(void* file, uint8_t* into, int size) {
@@ -430,7 +437,7 @@ bool OpenMovieFile(Movie* m, const char* path) {
     m->file = OpenAssetFile(path, "movie", MaxMovieFileBytes, &how);
     if (!m->file) {
         if (how == AssetOpen::Unopened)
-            std::fprintf(stderr, "kit: cannot open movie \"%s\": %s\n", path, SDL_GetError());
+            SayOnceFormatted("kit: cannot open movie \"%s\": %s", path, SDL_GetError());
         return false;
     }
     constexpr int BufferBytes = 32768;
@@ -441,13 +448,13 @@ bool OpenMovieFile(Movie* m, const char* path) {
     if (!m->io) ff.av_freep(&buffer);
     m->format = m->io ? ff.avformat_alloc_context() : nullptr;
     if (!m->format) {
-        std::fprintf(stderr, "kit: no memory to open movie \"%s\"\n", path);
+        SayOnceFormatted("kit: no memory to open movie \"%s\"", path);
         return false;
     }
     m->format->pb = m->io;
     // Frees the format context when it fails; the kit's own reading stays for FreeMovie.
     if (ff.avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
-        std::fprintf(stderr, "kit: cannot open movie \"%s\"\n", path);
+        SayOnceFormatted("kit: cannot open movie \"%s\"", path);
         return false;
     }
     return true;
@@ -456,6 +463,7 @@ bool OpenMovieFile(Movie* m, const char* path) {
 Movie* OpenMovie(const char* path, int* width, int* height) {
     if (!OpenFfmpeg()) return nullptr;
     auto* m = new Movie;
+    m->path = path;
     ff.av_log_set_level(AV_LOG_ERROR);
     // The sizes the file's header declares are checked before any frame is read.
     if (!OpenMovieFile(m, path) || !DeclaredSizesAllowed(m->format, path)) {
@@ -466,7 +474,7 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
     if (FindStreamInfo(m->format))
         m->stream = ff.av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (m->stream < 0 || !decoder) {
-        std::fprintf(stderr, "kit: movie \"%s\" has no picture stream we can decode\n", path);
+        SayOnceFormatted("kit: movie \"%s\" has no picture stream we can decode", path);
         FreeMovie(m);
         return nullptr;
     }
@@ -482,9 +490,16 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
         FreeMovie(m);
         return nullptr;
     }
+    char what[64];
+    std::snprintf(what, sizeof what, "frames of %dx%d pixels", m->codec->width, m->codec->height);
+    if (!m->share.Take(Sint64(m->codec->width) * m->codec->height * MovieBytesPerPixel, "movie",
+                       path, what)) {
+        FreeMovie(m);
+        return nullptr;
+    }
     if (ff.avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
         m->codec->height <= 0) {
-        std::fprintf(stderr, "kit: cannot decode movie \"%s\"\n", path);
+        SayOnceFormatted("kit: cannot decode movie \"%s\"", path);
         FreeMovie(m);
         return nullptr;
     }
@@ -531,8 +546,8 @@ int OpenMovieImage(const char* path) {
     sheet->texture[0] = StreamingTexture(width, height);
     sheet->texture[1] = StreamingTexture(width, height);
     if (!sheet->texture[0] || !sheet->texture[1]) {
-        std::fprintf(stderr, "kit: cannot make the textures of movie \"%s\" (%dx%d): %s\n", path,
-                     width, height, SDL_GetError());
+        SayOnceFormatted("kit: cannot make the textures of movie \"%s\" (%dx%d): %s", path,
+                         width, height, SDL_GetError());
         return -1;  // the sheet frees the movie and whichever texture was made
     }
     // A movie that has not played yet shows its first frame.

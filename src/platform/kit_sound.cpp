@@ -13,6 +13,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -23,8 +24,10 @@ namespace kit {
 namespace {
 
 struct Sound {
+    std::string path;
     Mix_Chunk* chunk = nullptr;  // an effect
     Mix_Music* music = nullptr;  // a streamed track
+    BudgetShare share;           // an effect's samples, a track read whole
     int volume = 255;
     bool active = false;  // played and not stopped since (a once-sound may have ended)
     bool loop = false;
@@ -149,7 +152,7 @@ void PlayMusic(int handle, Sound& s, bool loop, bool fromStart) {
     if (other && currentMusic != handle && other->music) RememberMusicPosition(*other);
     Mix_VolumeMusic(MixerVolume(s.volume));
     if (Mix_PlayMusic(s.music, loop ? -1 : 1) != 0) {
-        std::fprintf(stderr, "kit: cannot play music: %s\n", Mix_GetError());
+        SayOnceFormatted("kit: cannot play music \"%s\": %s", s.path.c_str(), Mix_GetError());
         return;
     }
     if (at > 0) Mix_SetMusicPosition(at);
@@ -178,6 +181,24 @@ Mix_MusicType MusicTypeOf(const char* path) {
     for (const auto& t : types)
         if (SDL_strcasecmp(dot + 1, t.extension) == 0) return t.type;
     return MUS_NONE;
+}
+
+// What the sound will hold, taken from the budget before the mixer reads the file: an effect's
+// samples, as its header tells them; a track in a format the mixer reads whole (anything but
+// the streamed MP3, Ogg, WAV, FLAC and Opus), its file. False, said once, when the file is no
+// effect the kit decodes or the budget has no room for it.
+bool ShareFor(Sound& sound, SDL_RWops* source, bool music) {
+    const char* path = sound.path.c_str();
+    Sint64 fileBytes = SDL_RWsize(source);
+    if (music) {
+        Mix_MusicType type = MusicTypeOf(path);
+        bool streamed = type == MUS_MP3 || type == MUS_OGG || type == MUS_WAV ||
+                        type == MUS_FLAC || type == MUS_OPUS;
+        return streamed || sound.share.Take(fileBytes, "music", path, "a track read whole");
+    }
+    Sint64 samples = 0;
+    return ExamineEffect(source, fileBytes, path, frequency, frameBytes, &samples) &&
+           sound.share.Take(samples, "sound", path, "its samples");
 }
 
 void FreeSound(int handle, Sound& s) {
@@ -257,27 +278,38 @@ int LoadSoundFile(const char* path, int, int) {
     nextLoadMode = 0;  // the mode holds for the next load only
     if (!path) return -1;
     if (!audioOpen) {
-        std::fprintf(stderr, "kit: no sound device for \"%s\"\n", path);
+        SayOnceFormatted("kit: no sound device for \"%s\"", path);
         return -1;
     }
     auto sound = std::make_unique<Sound>();
+    sound->path = path;
+    bool music = mode == 2;
     AssetOpen how = AssetOpen::Opened;
-    SDL_RWops* source = OpenAssetFile(path, mode == 2 ? "music" : "sound",
-                                      std::numeric_limits<Sint64>::max(), &how);
+    SDL_RWops* source = OpenAssetFile(path, music ? "music" : "sound",
+                                      music ? MaxMusicFileBytes : MaxEffectFileBytes, &how);
     if (how == AssetOpen::Refused) return -1;
+    if (source && !ShareFor(*sound, source, music)) {
+        SDL_RWclose(source);
+        return -1;
+    }
     // The mixer takes the file over either way: an effect is read whole and the file closed,
     // a track keeps it open to stream from until it is freed.
-    if (source && mode == 2) {
+    if (source && music) {
         sound->music = Mix_LoadMUSType_RW(source, MusicTypeOf(path), 1);
     } else if (source) {
         sound->chunk = Mix_LoadWAV_RW(source, 1);
     }
     if (!sound->music && !sound->chunk) {
         if (QuietlyMissing(path)) return -1;
-        std::fprintf(stderr, "kit: cannot load sound \"%s\": %s\n", path, Mix_GetError());
+        SayOnceFormatted("kit: cannot load sound \"%s\": %s", path, Mix_GetError());
         return -1;
     }
-    if (sound->chunk) sound->channel = TakeChannel();
+    if (sound->chunk) {
+        sound->channel = TakeChannel();
+        // The header gave the most it could hold; the rest goes back.
+        Sint64 held = sound->share.Bytes();
+        if (held > Sint64(sound->chunk->alen)) sound->share.GiveBack(held - sound->chunk->alen);
+    }
     int handle = NewHandle();
     sounds[handle] = std::move(sound);
     return handle;

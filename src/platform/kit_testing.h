@@ -35,3 +35,7 @@ int IsSoundStreamed(int sound);
 // Holds GetMilliseconds at the given time (movies and every other user of the clock then
 // see it standing there); a negative time lets the real clock run again.
 void SetTestClock(int milliseconds);
+// Bytes of the asset set's memory budget held now (pictures, sounds, movies).
+long long AssetBytesHeld();
+// Sets the asset set's memory budget in bytes; a negative number restores the game's own.
+void SetAssetBudget(long long bytes);

@@ -27,6 +27,9 @@ std::string ScratchPath(const std::string& name);
 void WritePng(const std::string& path, int w, int h, const std::vector<unsigned>& argb);
 // Writes a 24-bit BMP (no alpha channel); the alpha bytes of the pixels are ignored.
 void WriteBmp(const std::string& path, int w, int h, const std::vector<unsigned>& argb);
+// The bytes of a w x h JPEG of one colour (0xRRGGBB), progressive (about ten scans) or
+// baseline (one).
+std::string JpegBytes(int w, int h, unsigned rgb, bool progressive);
 // A w x h picture of one colour, written as PNG and loaded; returns the handle.
 int SolidPicture(int w, int h, unsigned argb);
 // Writes a 16-bit stereo 44100 Hz WAV of the given length (a quiet square wave).

@@ -577,6 +577,62 @@ TEST_F(ImageTest, APictureFileThatIsNoPlainFileOfASaneSizeIsRefusedUnread) {
     }
 }
 
+// Scans of a progressive JPEG as they stand in its file: the marker, the scan header's length
+// and its fields (the first component, its first pass over the whole band of AC
+// coefficients), without any coded data.
+std::string EmptyScans(int count) {
+    std::string scan("\xFF\xDA\x00\x08\x01\x01\x00\x01\x3F\x00", 10);
+    std::string all;
+    for (int i = 0; i < count; i++) all += scan;
+    return all;
+}
+
+// Each scan of a progressive JPEG is a pass over the whole picture, so a file of thousands of
+// them (its end marker replaced by empty scans) would hold the game for minutes: the scans are
+// counted from the file before anything is decoded, and past 64, more than any real picture
+// has, it is refused by name; so is a file whose marker is lost among a run of fill bytes,
+// after reading little of it. A true progressive JPEG (ten scans), and one with bytes after
+// its end, still load.
+TEST_F(ImageTest, AJpegWhoseDecodingWouldOutrunItsStructureIsRefusedBeforeDecoding) {
+    std::string progressive = JpegBytes(16, 16, 0x20C040, true);
+    std::string withoutEnd = progressive.substr(0, progressive.size() - 2);
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* says;
+    } refused[] = {
+        {"twenty-thousand.jpg", withoutEnd + EmptyScans(20000) + "\xFF\xD9", "more than 64 scans"},
+        {"sixty-five.jpg", withoutEnd + EmptyScans(55) + "\xFF\xD9", "more than 64 scans"},
+        {"after-start.jpg", "\xFF\xD8" + std::string(2 << 20, '\xFF'), "fill bytes"},
+    };
+    for (const auto& c : refused) {
+        std::string path = ScratchPath(c.file);
+        WriteBytes(path, c.bytes);
+        ExpectRefused(path, c.says, [&] { return LoadImageFile(path.c_str(), 0); },
+                      PicturesDecoded);
+    }
+    const struct {
+        const char* file;
+        std::string bytes;
+    } loaded[] = {
+        {"progressive.jpg", progressive},
+        {"sixty-four.jpg", withoutEnd + EmptyScans(54) + "\xFF\xD9"},
+        {"trailing.jpg", JpegBytes(16, 16, 0x20C040, false) + std::string(1 << 20, '\x55')},
+    };
+    for (const auto& c : loaded) {
+        SCOPED_TRACE(c.file);
+        std::string path = ScratchPath(c.file);
+        WriteBytes(path, c.bytes);
+        int picture = LoadImageFile(path.c_str(), 0);
+        ASSERT_GT(picture, 0);
+        DrawImage(0, 0, picture, 0);
+        unsigned p = Pixel(8, 8);
+        EXPECT_NEAR(Red(p), 0x20, 3);
+        EXPECT_NEAR(Green(p), 0xC0, 3);
+        EXPECT_NEAR(Blue(p), 0x40, 3);
+    }
+}
+
 TEST_F(ImageTest, ANewPictureNeverReusesAnOldHandle) {
     int first = SolidPicture(4, 4, 0xFFFFFFFFu);
     ASSERT_EQ(0, DeleteImage(first, 0));

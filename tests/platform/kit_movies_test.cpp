@@ -258,7 +258,7 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
         {pipe, "pipe"},
         {folder, "folder"},
         {ScratchPath("device.wmv"), "device"},
-        {ScratchPath("missing.wmv"), "No such file"},
+        {ScratchPath("not-there.wmv"), "No such file"},
     };
     for (const auto& c : cases)
         ExpectRefused(c.path, c.says, [&] { return LoadImageFile(c.path.c_str(), 0); },

@@ -2,6 +2,7 @@
 // stopped, rewind, loop and end; volumes; bad handles.
 #include <SDL.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -179,6 +180,53 @@ TEST_F(SoundTest, ASoundOrTrackThatIsNoPlainFileIsRefusedWithoutWaiting) {
     int sound = LoadSoundFile(ScratchPath("short.wav").c_str(), 3, -1);
     EXPECT_EQ(IsSoundStreamed(sound), 0);
     EXPECT_EQ(0, PlaySoundHandle(sound, 1, 1));
+}
+
+// A sound effect lasts seconds and is held whole, so what its file would cost is known before
+// it is read, and refused there in one line naming it: a file far larger than any effect (a
+// 44-byte header claiming 2 GiB of samples, the file then extended to 2 GiB), a WAV lasting
+// longer than any effect, a file that is no WAV (only a WAV header tells the length), a WAV
+// header cut short. Music is streamed, but a track file far larger than any track is refused
+// too.
+TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
+    std::string claims = ScratchPath("claims-two-gigabytes.wav");
+    {
+        // 16-bit stereo at 44100 Hz; the RIFF and data sizes claim 2 GiB of samples.
+        std::string header("RIFF\x24\0\0\x80WAVEfmt \x10\0\0\0\x01\0\x02\0\x44\xAC\0\0"
+                           "\x10\xB1\x02\0\x04\0\x10\0data\0\0\0\x80", 44);
+        WriteBytes(claims, header);
+        ASSERT_EQ(truncate(claims.c_str(), 2LL << 30), 0);  // sparse: no disk taken
+    }
+    std::string minute = ScratchPath("thirty-one-seconds.wav");
+    WriteWav(minute, 31.0);
+    std::string vorbis = ScratchPath("vorbis-inside.wav");
+    WriteBytes(vorbis, "OggS" + std::string(60, '\0'));
+    std::string cut = ScratchPath("header-cut.wav");
+    WriteBytes(cut, std::string("RIFF\x24\0\0\0WAVEfmt ", 16));
+    std::string hours = ScratchPath("hours.mp3");
+    WriteBytes(hours, "ID3");
+    ASSERT_EQ(truncate(hours.c_str(), 129LL << 20), 0);
+    const struct {
+        std::string path;
+        bool streamed;
+        const char* says;
+    } cases[] = {
+        {claims, false, "2147483648 bytes"},
+        {minute, false, "lasts 31 s"},
+        {vorbis, false, "is not a WAV file"},
+        {cut, false, "cut short"},
+        {hours, true, "135266304 bytes"},
+    };
+    for (const auto& c : cases)
+        ExpectRefused(c.path, c.says, [&] {
+            if (c.streamed) SetSoundLoadMode(2);
+            return LoadSoundFile(c.path.c_str(), 3, -1);
+        });
+    // Thirty seconds is still an effect.
+    WriteWav(minute, 30.0);
+    int sound = LoadSoundFile(minute.c_str(), 3, -1);
+    EXPECT_GT(sound, 0);
+    DeleteSound(sound);
 }
 
 }  // namespace

@@ -1,0 +1,207 @@
+// What a picture file is before any of it is decoded: its format by its first bytes, the size
+// its header declares, how many of its bytes a decoder reads, and for a JPEG how many scans it
+// holds. Each format's structure is walked from the file in order, reading little more than
+// its headers, so that a file is refused before a decoder spends time or memory on it: a
+// picture beyond the largest the kit decodes, a JPEG with more scans than any real picture
+// (each scan is a pass over the whole picture), or a structure damaged or cut short.
+#include <cstdio>
+#include <cstring>
+
+#include "platform/kit_internal.h"
+
+namespace kit {
+namespace {
+
+constexpr const char* FormatNames[] = {"unknown", "PNG", "BMP", "JPEG"};
+
+long long Be16(const Uint8* p) { return (long long)p[0] << 8 | p[1]; }
+long long Be32(const Uint8* p) { return Be16(p) << 16 | Be16(p + 2); }
+long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
+long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
+
+// A PNG: the image header first, then chunks up to the image's end chunk (a file cut short
+// is left to the decoder, which reads what there is).
+const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
+    Uint8 head[24];
+    if (!in.Bytes(head, 24) || std::memcmp(head + 12, "IHDR", 4) != 0)
+        return "has a PNG header cut short or damaged";
+    out->width = Be32(head + 16);
+    out->height = Be32(head + 20);
+    // The header's rest and its check word.
+    if (Be32(head + 8) < 8 || !in.Skip(Be32(head + 8) - 8 + 4))
+        return "has a PNG header cut short or damaged";
+    out->dataBytes = fileBytes;
+    Uint8 chunk[8];
+    while (in.Bytes(chunk, 8)) {
+        long long length = Be32(chunk);
+        if (length > 0x7FFFFFFF) return "has a damaged PNG chunk";
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            out->dataBytes = std::min<Sint64>(fileBytes, in.Position() + length + 4);
+            break;
+        }
+        if (!in.Skip(length + 4)) break;
+    }
+    return nullptr;
+}
+
+// A BMP: the file header and the bitmap header; uncompressed rows end where the header says.
+const char* WalkBmp(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
+    Uint8 head[34];
+    if (!in.Bytes(head, 18)) return "has a BMP header cut short or damaged";
+    long long offset = Le32(head + 10), infoSize = Le32(head + 14);
+    long long bits = 0, compression = 0;
+    if (infoSize == 12) {  // the old header: 16-bit sides
+        if (!in.Bytes(head + 18, 8)) return "has a BMP header cut short or damaged";
+        out->width = Le16(head + 18);
+        out->height = Le16(head + 20);
+        bits = Le16(head + 24);
+    } else {  // 32-bit sides; a negative height is a picture stored top row first
+        if (!in.Bytes(head + 18, 16)) return "has a BMP header cut short or damaged";
+        out->width = Le32(head + 18);
+        out->height = Le32(head + 22);
+        if (out->width >= 0x80000000LL) out->width = 0x100000000LL - out->width;
+        if (out->height >= 0x80000000LL) out->height = 0x100000000LL - out->height;
+        bits = Le16(head + 28);
+        compression = Le32(head + 30);
+    }
+    out->dataBytes = fileBytes;
+    bool plainRows = compression == 0 || compression == 3 || compression == 6;
+    if (plainRows && bits > 0 && bits <= 32) {
+        long long stride = (out->width * bits + 31) / 32 * 4;
+        long long end = offset + stride * out->height;
+        if (end > 0 && end < fileBytes) out->dataBytes = end;
+    }
+    return nullptr;
+}
+
+// A JPEG: markers in order, the frame header giving the size, each scan's coded data passed
+// over up to the marker after it, and the image's end marker. Fill bytes may stand before a
+// marker, but never thousands of them.
+constexpr int MaxFillBytes = 1024;
+
+// The marker after a 0xFF just read, past any fill bytes; false at the file's end or after
+// thousands of fill bytes (*fill says which).
+bool MarkerAfterFill(ForwardReader& in, Uint8* kind, bool* fill) {
+    int count = 0;
+    *fill = false;
+    while (in.Byte(kind)) {
+        if (*kind != 0xFF) return true;
+        if (++count > MaxFillBytes) {
+            *fill = true;
+            return false;
+        }
+    }
+    return false;
+}
+
+const char* WalkJpeg(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
+    constexpr const char* CutShort = "has a JPEG header cut short or damaged";
+    constexpr const char* TooMuchFill = "has thousands of fill bytes where a JPEG marker should be";
+    if (!in.Skip(2)) return CutShort;
+    out->dataBytes = fileBytes;
+    bool framed = false, fill = false, known = false;
+    Uint8 b = 0, kind = 0;
+    for (;;) {
+        if (!known) {
+            if (!in.Byte(&b)) break;  // cut short: the decoder reads what there is
+            if (b != 0xFF) return framed ? "has a damaged JPEG marker" : CutShort;
+            if (!MarkerAfterFill(in, &kind, &fill)) return fill ? TooMuchFill : framed ? nullptr : CutShort;
+        }
+        known = false;
+        if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8)) continue;  // markers without a length
+        if (kind == 0xD9) {
+            out->dataBytes = in.Position();
+            break;
+        }
+        Uint8 length[2];
+        if (!in.Bytes(length, 2) || Be16(length) < 2) return framed ? "has a damaged JPEG segment" : CutShort;
+        long long rest = Be16(length) - 2;
+        bool frame = kind >= 0xC0 && kind <= 0xCF && kind != 0xC4 && kind != 0xC8 && kind != 0xCC;
+        if (frame && !framed) {
+            Uint8 sizes[5];
+            if (rest < 5 || !in.Bytes(sizes, 5)) return CutShort;
+            out->height = Be16(sizes + 1);
+            out->width = Be16(sizes + 3);
+            framed = true;
+            rest -= 5;
+        }
+        if (!in.Skip(rest)) break;
+        if (kind != 0xDA) continue;
+        if (!framed) return CutShort;  // no frame before the image data
+        if (++out->scans > MaxJpegScans) return nullptr;  // said by the caller, with the count
+        // The scan's coded data runs to the next marker: 0xFF followed by neither a stuffed
+        // zero nor a restart marker.
+        for (;;) {
+            if (!in.Byte(&b)) return nullptr;
+            if (b != 0xFF) continue;
+            if (!MarkerAfterFill(in, &kind, &fill)) return fill ? TooMuchFill : nullptr;
+            if (kind == 0x00 || (kind >= 0xD0 && kind <= 0xD7)) continue;
+            known = true;
+            break;
+        }
+    }
+    if (!framed) return CutShort;
+    return nullptr;
+}
+
+}  // namespace
+
+const char* PictureFormatName(PictureFormat format) { return FormatNames[int(format)]; }
+
+PictureFormat PictureFormatOf(const Uint8* head, size_t count) {
+    if (count >= 2 && head[0] == 'B' && head[1] == 'M') return PictureFormat::Bmp;
+    if (count >= 2 && head[0] == 0xFF && head[1] == 0xD8) return PictureFormat::Jpeg;
+    if (count >= 8 && std::memcmp(head, "\x89PNG\r\n\x1a\n", 8) == 0) return PictureFormat::Png;
+    return PictureFormat::Unknown;
+}
+
+bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, PictureHeader* out) {
+    *out = PictureHeader{};
+    Uint8 head[8] = {};
+    size_t got = SDL_RWseek(source, 0, RW_SEEK_SET) == 0 ? SDL_RWread(source, head, 1, 8) : 0;
+    out->format = PictureFormatOf(head, got);
+    char line[768];
+    if (out->format == PictureFormat::Unknown) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" is not a PNG, BMP or JPEG file, by its first bytes; "
+                      "not loaded",
+                      path);
+        SayOnce(line);
+        return false;
+    }
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    ForwardReader in(source, fileBytes);
+    const char* damage = nullptr;
+    switch (out->format) {
+    case PictureFormat::Png: damage = WalkPng(in, fileBytes, out); break;
+    case PictureFormat::Bmp: damage = WalkBmp(in, fileBytes, out); break;
+    case PictureFormat::Jpeg: damage = WalkJpeg(in, fileBytes, out); break;
+    case PictureFormat::Unknown: break;
+    }
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    if (damage) {
+        std::snprintf(line, sizeof line, "kit: picture \"%s\" %s; not loaded", path, damage);
+        SayOnce(line);
+        return false;
+    }
+    long long w = out->width, h = out->height;
+    if (w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
+                      "picture may be (%lld pixels a side, %lld in all); not loaded",
+                      path, w, h, MaxPictureSide, MaxPicturePixels);
+        SayOnce(line);
+        return false;
+    }
+    if (out->scans > MaxJpegScans) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" is a JPEG of more than %d scans, more than any real "
+                      "picture has (each is a pass over the whole picture); not loaded",
+                      path, MaxJpegScans);
+        SayOnce(line);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kit

@@ -6,6 +6,7 @@
 // file permissions mean what they mean for a player.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,10 @@ constexpr SaveFileSize SaveFileSizes[] = {
     {"ob_sorimbado_spell01.dat", 2880},
     {"ob_sorimbado_spell10.dat", 720},
 };
+// The files a run saves (the Omniverse high scores are only read).
+constexpr const char* SavedFiles[] = {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
+                                      "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"};
+
 // Every value of the player's profile is 5 (a valid volume, too), but for the bindings of
 // Up, Down, Shot and Bomb, which the menus need apart; the others share slot 5, as a player
 // may choose.
@@ -127,8 +132,9 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 // A run's file traffic: start-up, a change to every save array, then two rounds of a spell
-// card's save and a stage clear's. Says on stderr what the first binding became.
-void PlayARun() {
+// card's save and a stage clear's, with `betweenRounds` (when given) done between them. Says
+// on stderr what the first binding became.
+void PlayARunWith(void (*betweenRounds)()) {
     LoadConfig();
     LoadSaveData();
     LoadSaveData();
@@ -138,10 +144,12 @@ void PlayARun() {
     CountUp(&SpellStats[0][0][0][0]);
     CountUp(&CardModeSpellStats[0][0][0][0]);
     for (int round = 0; round < 2; round++) {
+        if (round > 0 && betweenRounds) betweenRounds();
         SaveSpellStats();
         SaveProgress();
     }
 }
+void PlayARun() { PlayARunWith(nullptr); }
 
 class DamagedFile : public testing::TestWithParam<DamageCase> {
 protected:
@@ -218,8 +226,7 @@ TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
               std::string::npos)
         << run.errors;
     // The other files were saved.
-    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+    for (const char* saved : SavedFiles) {
         if (std::string(saved) == c.file) continue;
         EXPECT_FALSE(ReadFile(saved) == RegularContents(saved, NoReadPermission)) << saved;
     }
@@ -396,8 +403,7 @@ TEST_P(NarrowedMode, IsKeptBySaving) {
     EXPECT_TRUE(ReadFile(c.file) == RegularContents(c.file, NoReadPermission));
     EXPECT_EQ(Occurrences(run.errors, c.file), 1u) << run.errors;
     EXPECT_NE(run.errors.find("may not write"), std::string::npos) << run.errors;
-    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+    for (const char* saved : SavedFiles) {
         if (std::string(saved) == c.file) continue;
         EXPECT_TRUE(ReadFile(saved) == SavedContents(saved)) << saved;
     }
@@ -408,10 +414,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NarrowedMode, testing::ValuesIn(ModeCases),
                              return std::string(info.param.name);
                          });
 
+// A child of root that acts as the player: the player's ids are the effective ones, which
+// the file system goes by, while root's stay the real and saved ones, so that root can take
+// over again for a moment.
+void ActAsPlayer() {
+    const passwd* player = testsupport::UnprivilegedUser();
+    if (!player || setgroups(0, nullptr) != 0 || setegid(player->pw_gid) != 0 ||
+        seteuid(player->pw_uid) != 0)
+        _exit(testsupport::CannotDropPrivileges);
+}
+
+// Root takes the saved files back, so that each save of the run meets files of someone
+// else's, not only the first.
+void GiveTheSavesBackToRoot() {
+    if (seteuid(0) != 0 || setegid(0) != 0) _exit(testsupport::CannotDropPrivileges);
+    for (const char* saved : SavedFiles)
+        if (chown(saved, 0, 0) != 0) {
+            std::fprintf(stderr, "root cannot take %s back\n", saved);
+            _exit(3);
+        }
+    ActAsPlayer();
+}
+
+// The player's run over root's files, root taking them back between the rounds of saves.
+void PlayARunOverRootsFiles() {
+    ActAsPlayer();
+    PlayARunWith(GiveTheSavesBackToRoot);
+}
+
 // Saves keep the owner and group of the files they replace. Root may give a file to anyone,
 // so a run as root in a player's folder leaves the player's files the player's; an ordinary
 // user may not, so a save over a file of someone else's (one everyone may write) is made all
-// the same and says once that the new file is now the saver's. Both need root to set up.
+// the same and says once that the new file is now the saver's, however many of the run's
+// saves meet such a file. Both need root to set up.
 TEST(SaveOwner, IsKeptWhereTheSystemAllowsAndSaidOnceWhereNot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make files over to another user";
     const passwd* player = testsupport::UnprivilegedUser();
@@ -436,11 +471,12 @@ TEST(SaveOwner, IsKeptWhereTheSystemAllowsAndSaidOnceWhereNot) {
             ASSERT_EQ(chmod(f.name, 0666), 0);
         }
 
-        testsupport::ChildResult run = testsupport::RunInChild(PlayARun, c.runAsPlayer);
+        testsupport::ChildResult run = c.runAsPlayer
+                                           ? testsupport::RunInChild(PlayARunOverRootsFiles, false)
+                                           : testsupport::RunInChild(PlayARun, false);
         ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
 
-        for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                                  "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+        for (const char* saved : SavedFiles) {
             SCOPED_TRACE(saved);
             struct stat info;
             ASSERT_EQ(stat(saved, &info), 0);

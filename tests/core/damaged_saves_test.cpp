@@ -563,8 +563,9 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
 // Bindings that put two of Up, Down, Shot and Bomb on one pad slot leave the menus unusable:
 // a progress file of zeros (a power cut's) made every key every input, and the title's first
 // key quit the game. Such a set is said once and the defaults are played with; the file keeps
-// it until the next save, which writes the bindings in use. A set a player chose that leaves
-// those four apart is kept as it is.
+// it through the run's saves, byte for byte as it was read, since Key Config lets a pad
+// player choose it (the Key Config tests show the player's own set then saved). A set a
+// player chose that leaves those four apart is kept as it is.
 TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
     ResetWorld();
     testsupport::ScopedWorkingDir dir;
@@ -589,6 +590,9 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
          defaults},
         {"Down on Shot", bindings({1, 2, 3, 9, 9, 4, 11, 13, 6}), 0,
          "Down and Shot both on pad slot 9", defaults},
+        // Left goes back to its slot, then Up and Down meet on theirs.
+        {"Left beyond the slots, Up on Down", bindings({99, 2, 3, 3, 5, 4, 11, 13, 6}), 0,
+         "Up and Down both on pad slot 3", defaults},
         {"Left on Right", bindings({2, 2, 3, 0, 5, 4, 11, 13, 6}), 0, nullptr,
          {2, 2, 3, 0, 5, 4, 11, 13, 6}},
         {"Slow, Pause and Skip on Shot", bindings({7, 8, 3, 0, 5, 4, 5, 5, 5}), 0, nullptr,
@@ -606,11 +610,11 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
         LoadSaveData();
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::vector<int>(KeyBinding, KeyBinding + 9), c.inUse);
-        EXPECT_EQ(Occurrences(errors, "pad slot"), c.says ? 1u : 0u) << errors;
+        EXPECT_EQ(Occurrences(errors, "both on pad slot"), c.says ? 1u : 0u) << errors;
         if (c.says) {
             EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         }
-        // Left as it is by the loads; replaced by the next save.
+        // Left as it is by the loads.
         struct stat info;
         ASSERT_EQ(stat(ProgressFileName, &info), 0);
         if (c.sparseSize > 0) {
@@ -618,12 +622,20 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
         } else {
             EXPECT_TRUE(ReadFile(ProgressFileName) == c.bytes);
         }
-        SaveProgress();
-        std::string saved = ReadFile(ProgressFileName);
-        ASSERT_EQ(saved.size(), 1316u);
-        std::string bound;
-        for (int slot : c.inUse) bound += Words(1, slot);
-        EXPECT_TRUE(saved.substr(0, 36) == bound);
+        // The BGM volume changed and saved, as the option menu does, then a second save (a
+        // game over's): each saves the change, the bindings as the file held them, and the
+        // run goes on with the bindings it had.
+        std::string asRead = c.sparseSize > 0 ? std::string(36, '\0') : c.bytes.substr(0, 36);
+        Config[1] = 40;
+        for (int save = 0; save < 2; save++) {
+            SCOPED_TRACE(save);
+            SaveProgress();
+            std::string saved = ReadFile(ProgressFileName);
+            ASSERT_EQ(saved.size(), 1316u);
+            EXPECT_TRUE(saved.substr(0, 36) == asRead);
+            EXPECT_TRUE(saved.substr(40, 4) == Words(1, 40));
+            EXPECT_EQ(std::vector<int>(KeyBinding, KeyBinding + 9), c.inUse);
+        }
         std::filesystem::remove(ProgressFileName);
         std::filesystem::remove("ob_sorimbado_score00.dat");
     }

@@ -45,12 +45,12 @@ int* CardStatsEntry(int rank, int character, int weapon, int card);
 
 // Each file's arrays get their defaults, then whatever whole values the file holds; a
 // binding outside 0..15 goes back to its default, bindings that put two of Up, Down, Shot
-// and Bomb on one slot all give way to the defaults for the run (the file keeps them until
-// the next save), and volumes are kept to 0..100. Then the
-// volumes are applied. A missing file is a first start; a file that is there but cannot be
-// read (no permission, a read error, a folder or pipe in its place, a link that leads
-// nowhere) is reported, played with its defaults and never written over for the rest of
-// the run. A file shorter or longer than its arrays is reported and read as far as they go.
+// and Bomb on one slot all give way to the defaults for the run (the file keeps them: saves
+// write them back as they were read until KeepKeyBindings), and volumes are kept to 0..100.
+// Then the volumes are applied. A missing file is a first start; a file that is there but
+// cannot be read (no permission, a read error, a folder or pipe in its place, a link that
+// leads nowhere) is reported, played with its defaults and never written over for the rest
+// of the run. A file shorter or longer than its arrays is reported and read as far as they go.
 // A load that finds what the one before it found does not report it again.
 void LoadSaveData();
 // Writes the progress file, then the high-score file. A file is written beside the old one
@@ -60,6 +60,9 @@ void LoadSaveData();
 void SaveProgress();
 // Writes the two spell-card statistics files.
 void SaveSpellStats();
+// The bindings the player keeps in Key Config: played with from now on, and what the next
+// saves write, even over a file whose own bindings the run set aside for the defaults.
+void KeepKeyBindings(const int bindings[9]);
 // Back to the state of a program that has loaded nothing yet: no file held back, nothing
 // reported.
 void ForgetSaveFileStates();

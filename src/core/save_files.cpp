@@ -82,6 +82,13 @@ struct SaveFileState {
 };
 SaveFileState FileStates[5];
 
+// The bindings the progress file held, as read, when the last load found that they leave the
+// menus unusable and played with the defaults instead. Key Config lets a pad player choose
+// such a set, so the run's saves write it back as it was read rather than the defaults, until
+// the player keeps bindings in Key Config.
+bool OnDefaultBindings = false;
+int BindingsAsRead[9];
+
 // Defaults first, so that a short file leaves nothing unset; then every whole value the
 // file holds. A missing file is the normal first start and says nothing. Anything worth
 // saying is added to `said`. One byte more than the file should hold is asked for, to tell
@@ -130,8 +137,9 @@ void ReadSaveFile(int index, std::string* said) {
 // progress file of zeros, left by a power cut, puts all nine) make every press of one the
 // other too: the title's first key would start or quit at once, and Key Config, which could
 // mend them, could not be reached. No player can choose that from the keyboard, so such
-// bindings give way to the defaults for the run; the file keeps them until the next save.
-// Bindings a player chose that leave those four apart are kept as they are.
+// bindings give way to the defaults for the run; the file keeps them, the run's saves writing
+// them back as they were read, until the player keeps bindings in Key Config. Bindings a
+// player chose that leave those four apart are kept as they are.
 void CheckMenuBindings(std::string* said) {
     const struct {
         int input;
@@ -146,9 +154,10 @@ void CheckMenuBindings(std::string* said) {
             std::snprintf(line, sizeof line,
                           "%s: key bindings put %s and %s both on pad slot %d, which leaves the "
                           "menus unusable; using the default bindings for this run (the file "
-                          "keeps its own until the next save)\n",
+                          "keeps its own until others are chosen in Key Config)\n",
                           ProgressFileName, menuInputs[a].name, menuInputs[b].name, slot);
             *said += line;
+            OnDefaultBindings = true;
             for (int i = 0; i < 9; i++) KeyBinding[i] = DefaultKeyBinding[i];
             return;
         }
@@ -186,7 +195,9 @@ void WriteSaveFile(int index) {
     int total = ValueCount(file);
     std::vector<unsigned char> bytes(size_t(total) * 4);
     for (int i = 0; i < total; i++) {
-        uint32_t word = uint32_t(ValueAt(file, i));
+        // The progress file starts with the nine bindings.
+        bool asRead = index == ProgressFile && i < 9 && OnDefaultBindings;
+        uint32_t word = uint32_t(asRead ? BindingsAsRead[i] : ValueAt(file, i));
         unsigned char* p = &bytes[size_t(i) * 4];
         p[0] = word & 0xFF;
         p[1] = (word >> 8) & 0xFF;
@@ -209,7 +220,11 @@ void LoadSaveData() {
     for (int index = 0; index < 5; index++) {
         std::string said;
         ReadSaveFile(index, &said);
-        if (index == ProgressFile) CheckProgressValues(&said);
+        if (index == ProgressFile) {
+            OnDefaultBindings = false;
+            for (int i = 0; i < 9; i++) BindingsAsRead[i] = KeyBinding[i];
+            CheckProgressValues(&said);
+        }
         if (said != FileStates[index].said) std::fputs(said.c_str(), stderr);
         FileStates[index].said = said;
     }
@@ -228,6 +243,12 @@ void SaveSpellStats() {
     WriteSaveFile(CardModeStatsFile);
 }
 
+void KeepKeyBindings(const int bindings[9]) {
+    for (int i = 0; i < 9; i++) KeyBinding[i] = bindings[i];
+    OnDefaultBindings = false;
+}
+
 void ForgetSaveFileStates() {
     for (SaveFileState& state : FileStates) state = SaveFileState{};
+    OnDefaultBindings = false;
 }

@@ -1,7 +1,8 @@
 // The key configuration: each of the nine actions bound to a joypad button. Shot on an
 // action's row waits for Shot to be let go, then takes the lowest button pressed on the
-// first pad. The edits are kept on Quit (and saved) and dropped on Bomb; until then the
-// menu itself goes on reading the old bindings.
+// first pad. The edits are kept on Quit (and saved, even over bindings the run had set aside
+// for the defaults) and dropped on Bomb; until then the menu itself goes on reading the old
+// bindings.
 #include "core/game_math.h"
 #include "core/game_state.h"
 #include "core/input.h"
@@ -63,7 +64,7 @@ void ChooseRow() {
     }
     if (MenuKeyPressed(InputShot)) {
         if (KeyConfigCursor == KeyConfigQuitRow) {
-            for (int i = 0; i < ActionCount; i++) KeyBinding[i] = KeyBindingEdit[i];
+            KeepKeyBindings(KeyBindingEdit);
             SaveProgress();
             SetSubState(Leaving);
         } else {

@@ -6,6 +6,7 @@
 // file permissions mean what they mean for a player.
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,10 @@ constexpr SaveFileSize SaveFileSizes[] = {
     {"ob_sorimbado_spell01.dat", 2880},
     {"ob_sorimbado_spell10.dat", 720},
 };
+// The files a run saves (the Omniverse high scores are only read).
+constexpr const char* SavedFiles[] = {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
+                                      "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"};
+
 // Every value of the player's profile is 5 (a valid volume, too), but for the bindings of
 // Up, Down, Shot and Bomb, which the menus need apart; the others share slot 5, as a player
 // may choose.
@@ -127,8 +132,9 @@ size_t Occurrences(const std::string& text, const std::string& part) {
 }
 
 // A run's file traffic: start-up, a change to every save array, then two rounds of a spell
-// card's save and a stage clear's. Says on stderr what the first binding became.
-void PlayARun() {
+// card's save and a stage clear's, with `betweenRounds` (when given) done between them. Says
+// on stderr what the first binding became.
+void PlayARunWith(void (*betweenRounds)()) {
     LoadConfig();
     LoadSaveData();
     LoadSaveData();
@@ -138,10 +144,12 @@ void PlayARun() {
     CountUp(&SpellStats[0][0][0][0]);
     CountUp(&CardModeSpellStats[0][0][0][0]);
     for (int round = 0; round < 2; round++) {
+        if (round > 0 && betweenRounds) betweenRounds();
         SaveSpellStats();
         SaveProgress();
     }
 }
+void PlayARun() { PlayARunWith(nullptr); }
 
 class DamagedFile : public testing::TestWithParam<DamageCase> {
 protected:
@@ -218,8 +226,7 @@ TEST_P(DamagedFile, IsLeftAsItWasAndReportedOnce) {
               std::string::npos)
         << run.errors;
     // The other files were saved.
-    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+    for (const char* saved : SavedFiles) {
         if (std::string(saved) == c.file) continue;
         EXPECT_FALSE(ReadFile(saved) == RegularContents(saved, NoReadPermission)) << saved;
     }
@@ -396,8 +403,7 @@ TEST_P(NarrowedMode, IsKeptBySaving) {
     EXPECT_TRUE(ReadFile(c.file) == RegularContents(c.file, NoReadPermission));
     EXPECT_EQ(Occurrences(run.errors, c.file), 1u) << run.errors;
     EXPECT_NE(run.errors.find("may not write"), std::string::npos) << run.errors;
-    for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                              "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+    for (const char* saved : SavedFiles) {
         if (std::string(saved) == c.file) continue;
         EXPECT_TRUE(ReadFile(saved) == SavedContents(saved)) << saved;
     }
@@ -408,10 +414,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, NarrowedMode, testing::ValuesIn(ModeCases),
                              return std::string(info.param.name);
                          });
 
+// A child of root that acts as the player: the player's ids are the effective ones, which
+// the file system goes by, while root's stay the real and saved ones, so that root can take
+// over again for a moment.
+void ActAsPlayer() {
+    const passwd* player = testsupport::UnprivilegedUser();
+    if (!player || setgroups(0, nullptr) != 0 || setegid(player->pw_gid) != 0 ||
+        seteuid(player->pw_uid) != 0)
+        _exit(testsupport::CannotDropPrivileges);
+}
+
+// Root takes the saved files back, so that each save of the run meets files of someone
+// else's, not only the first.
+void GiveTheSavesBackToRoot() {
+    if (seteuid(0) != 0 || setegid(0) != 0) _exit(testsupport::CannotDropPrivileges);
+    for (const char* saved : SavedFiles)
+        if (chown(saved, 0, 0) != 0) {
+            std::fprintf(stderr, "root cannot take %s back\n", saved);
+            _exit(3);
+        }
+    ActAsPlayer();
+}
+
+// The player's run over root's files, root taking them back between the rounds of saves.
+void PlayARunOverRootsFiles() {
+    ActAsPlayer();
+    PlayARunWith(GiveTheSavesBackToRoot);
+}
+
 // Saves keep the owner and group of the files they replace. Root may give a file to anyone,
 // so a run as root in a player's folder leaves the player's files the player's; an ordinary
 // user may not, so a save over a file of someone else's (one everyone may write) is made all
-// the same and says once that the new file is now the saver's. Both need root to set up.
+// the same and says once that the new file is now the saver's, however many of the run's
+// saves meet such a file. Both need root to set up.
 TEST(SaveOwner, IsKeptWhereTheSystemAllowsAndSaidOnceWhereNot) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can make files over to another user";
     const passwd* player = testsupport::UnprivilegedUser();
@@ -436,11 +471,12 @@ TEST(SaveOwner, IsKeptWhereTheSystemAllowsAndSaidOnceWhereNot) {
             ASSERT_EQ(chmod(f.name, 0666), 0);
         }
 
-        testsupport::ChildResult run = testsupport::RunInChild(PlayARun, c.runAsPlayer);
+        testsupport::ChildResult run = c.runAsPlayer
+                                           ? testsupport::RunInChild(PlayARunOverRootsFiles, false)
+                                           : testsupport::RunInChild(PlayARun, false);
         ASSERT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
 
-        for (const char* saved : {"ob_sorimbado01.dat", "ob_sorimbado_score00.dat",
-                                  "ob_sorimbado_spell01.dat", "ob_sorimbado_spell10.dat"}) {
+        for (const char* saved : SavedFiles) {
             SCOPED_TRACE(saved);
             struct stat info;
             ASSERT_EQ(stat(saved, &info), 0);
@@ -527,8 +563,9 @@ TEST(SaveWarnings, AreGivenOncePerStartUp) {
 // Bindings that put two of Up, Down, Shot and Bomb on one pad slot leave the menus unusable:
 // a progress file of zeros (a power cut's) made every key every input, and the title's first
 // key quit the game. Such a set is said once and the defaults are played with; the file keeps
-// it until the next save, which writes the bindings in use. A set a player chose that leaves
-// those four apart is kept as it is.
+// it through the run's saves, byte for byte as it was read, since Key Config lets a pad
+// player choose it (the Key Config tests show the player's own set then saved). A set a
+// player chose that leaves those four apart is kept as it is.
 TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
     ResetWorld();
     testsupport::ScopedWorkingDir dir;
@@ -553,6 +590,9 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
          defaults},
         {"Down on Shot", bindings({1, 2, 3, 9, 9, 4, 11, 13, 6}), 0,
          "Down and Shot both on pad slot 9", defaults},
+        // Left goes back to its slot, then Up and Down meet on theirs.
+        {"Left beyond the slots, Up on Down", bindings({99, 2, 3, 3, 5, 4, 11, 13, 6}), 0,
+         "Up and Down both on pad slot 3", defaults},
         {"Left on Right", bindings({2, 2, 3, 0, 5, 4, 11, 13, 6}), 0, nullptr,
          {2, 2, 3, 0, 5, 4, 11, 13, 6}},
         {"Slow, Pause and Skip on Shot", bindings({7, 8, 3, 0, 5, 4, 5, 5, 5}), 0, nullptr,
@@ -570,11 +610,11 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
         LoadSaveData();
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::vector<int>(KeyBinding, KeyBinding + 9), c.inUse);
-        EXPECT_EQ(Occurrences(errors, "pad slot"), c.says ? 1u : 0u) << errors;
+        EXPECT_EQ(Occurrences(errors, "both on pad slot"), c.says ? 1u : 0u) << errors;
         if (c.says) {
             EXPECT_NE(errors.find(c.says), std::string::npos) << errors;
         }
-        // Left as it is by the loads; replaced by the next save.
+        // Left as it is by the loads.
         struct stat info;
         ASSERT_EQ(stat(ProgressFileName, &info), 0);
         if (c.sparseSize > 0) {
@@ -582,12 +622,20 @@ TEST(MenuBindings, ThatLeaveTheMenusUnusableGiveWayToTheDefaults) {
         } else {
             EXPECT_TRUE(ReadFile(ProgressFileName) == c.bytes);
         }
-        SaveProgress();
-        std::string saved = ReadFile(ProgressFileName);
-        ASSERT_EQ(saved.size(), 1316u);
-        std::string bound;
-        for (int slot : c.inUse) bound += Words(1, slot);
-        EXPECT_TRUE(saved.substr(0, 36) == bound);
+        // The BGM volume changed and saved, as the option menu does, then a second save (a
+        // game over's): each saves the change, the bindings as the file held them, and the
+        // run goes on with the bindings it had.
+        std::string asRead = c.sparseSize > 0 ? std::string(36, '\0') : c.bytes.substr(0, 36);
+        Config[1] = 40;
+        for (int save = 0; save < 2; save++) {
+            SCOPED_TRACE(save);
+            SaveProgress();
+            std::string saved = ReadFile(ProgressFileName);
+            ASSERT_EQ(saved.size(), 1316u);
+            EXPECT_TRUE(saved.substr(0, 36) == asRead);
+            EXPECT_TRUE(saved.substr(40, 4) == Words(1, 40));
+            EXPECT_EQ(std::vector<int>(KeyBinding, KeyBinding + 9), c.inUse);
+        }
         std::filesystem::remove(ProgressFileName);
         std::filesystem::remove("ob_sorimbado_score00.dat");
     }

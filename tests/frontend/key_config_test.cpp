@@ -3,6 +3,8 @@
 // Quit storing and saving the edits, Bomb dropping them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/game_state.h"
 #include "core/input.h"
 #include "frontend/title_rooms.h"
@@ -170,7 +172,7 @@ TEST_F(KeyConfigTest, QuitKeepsTheEditsCollisionsIncludedAndSavesThem) {
     EXPECT_EQ(std::vector<int>(saved.begin() + 9, saved.begin() + 14), (std::vector<int>{0, 100, 80, 1, 0}));
     // Loaded again at the next start, a set with Shot and Bomb on one button gives way to the
     // defaults for that run, said once (every confirm would be a cancel too); the file keeps
-    // the player's set until the next save.
+    // the player's set (the test below shows it kept through saves).
     std::fill(KeyBinding, KeyBinding + 9, 7);
     testing::internal::CaptureStderr();
     LoadSaveData();
@@ -202,6 +204,53 @@ TEST_F(KeyConfigTest, BombDropsTheEditsAndSavesNothing) {
     EXPECT_EQ(GameState, 10);
     EnterKeyConfig();
     EXPECT_EQ(Edits(), Defaults);
+}
+
+// A start whose progress file puts Shot on Bomb's button (as Quit above may save) plays with
+// the defaults. Nothing the player chose is lost to that: every save of the run writes the
+// file's bindings back (an option change's, a game over's), and so do edits dropped with
+// Bomb, until the player keeps bindings in Key Config, which are then saved as chosen.
+TEST_F(KeyConfigTest, ARunOnTheDefaultsSavesTheFilesBindingsUntilQuitKeepsNewOnes) {
+    const std::vector<int> fromFile = {15, 2, 3, 0, 4, 4, 11, 13, 6};
+    std::copy(fromFile.begin(), fromFile.end(), KeyBinding);
+    SaveProgress();
+    // The next start.
+    ForgetSaveFileStates();
+    testing::internal::CaptureStderr();
+    LoadSaveData();
+    LoadSaveData();
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Shot and Bomb both on pad slot 4"), std::string::npos) << said;
+    ASSERT_EQ(Bindings(), Defaults);
+    auto savedBindings = [] {
+        std::vector<int> saved = SavedProgress();
+        EXPECT_EQ(saved.size(), size_t(9 + 5 + 5 * 3 * 3 * 7));
+        saved.resize(9);
+        return saved;
+    };
+
+    Config[1] = 40;  // the BGM volume, as the option menu keeps it
+    SaveProgress();
+    EXPECT_EQ(savedBindings(), fromFile);
+    EXPECT_EQ(SavedProgress()[10], 40);
+    EXPECT_EQ(Bindings(), Defaults);
+
+    EnterKeyConfig();
+    Capture(1, 12);
+    Pass({Bomb});
+    SaveProgress();  // a game over's
+    EXPECT_EQ(savedBindings(), fromFile);
+    EXPECT_EQ(Bindings(), Defaults);
+
+    EnterKeyConfig();
+    Capture(0, 12);
+    KeyConfigCursor = 9;
+    Pass({Shot});
+    const std::vector<int> chosen = {12, 2, 3, 0, 5, 4, 11, 13, 6};
+    EXPECT_EQ(Bindings(), chosen);
+    EXPECT_EQ(savedBindings(), chosen);
+    SaveProgress();
+    EXPECT_EQ(savedBindings(), chosen);
 }
 
 TEST_F(KeyConfigTest, TheMenuReadsTheOldBindingsUntilQuit) {

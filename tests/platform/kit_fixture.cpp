@@ -16,6 +16,7 @@
 #include <cstring>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <thread>
@@ -164,8 +165,17 @@ WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& loa
         }
     });
     WatchedLoad outcome;
+    // A load that throws fails its row by name; the watcher and the capture of stderr end
+    // all the same, so the next row starts clean.
+    std::string thrown;
     ::testing::internal::CaptureStderr();
-    outcome.result = load();
+    try {
+        outcome.result = load();
+    } catch (const std::exception& e) {
+        thrown = std::string("an exception: ") + e.what();
+    } catch (...) {
+        thrown = "something that is not a std::exception";
+    }
     outcome.said = ::testing::internal::GetCapturedStderr();
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -174,6 +184,9 @@ WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& loa
     ended.notify_all();
     watch.join();
     outcome.stuck = stuck;
+    if (!thrown.empty()) {
+        ADD_FAILURE() << "the load of " << path << " threw " << thrown << "\n" << outcome.said;
+    }
     return outcome;
 }
 
@@ -189,7 +202,12 @@ void ExpectRefused(const std::string& path, const char* says, const std::functio
     }
     EXPECT_EQ(Lines(outcome.said), 1u) << outcome.said;
     EXPECT_NE(outcome.said.find(path), std::string::npos) << outcome.said;
-    EXPECT_NE(outcome.said.find(says), std::string::npos) << outcome.said;
+    // The reason is looked for beside the file's name, never in it: a row whose name holds
+    // the word would pass on a refusal for any reason.
+    std::string besideName = outcome.said;
+    for (size_t at = besideName.find(path); at != std::string::npos; at = besideName.find(path, at))
+        besideName.erase(at, path.size());
+    EXPECT_NE(besideName.find(says), std::string::npos) << outcome.said;
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

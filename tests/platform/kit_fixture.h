@@ -38,7 +38,8 @@ void WriteWav(const std::string& path, double seconds);
 // What a load of a file did: the load's result, what it said on stderr, and whether it was
 // found waiting on a pipe at `path`. From ten seconds into a load on, a pipe there has its
 // writing end opened and closed whenever something waits to read it, which ends a load stuck
-// on it: such a load fails its test instead of hanging it.
+// on it: such a load fails its test instead of hanging it. A load that throws fails its test
+// too, naming `path` and what was thrown, and leaves the result 0.
 struct WatchedLoad {
     int result = 0;
     std::string said;
@@ -46,8 +47,8 @@ struct WatchedLoad {
 };
 WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& load);
 // A load of `path` that must be refused: -1, without waiting on a pipe there, in one line on
-// stderr naming the file and holding `says`, and with `decodes` (a count of the decoder's
-// work, when given) where it was.
+// stderr naming the file and holding `says` beside the name, and with `decodes` (a count of
+// the decoder's work, when given) where it was.
 void ExpectRefused(const std::string& path, const char* says, const std::function<int()>& load,
                    long (*decodes)() = nullptr);
 // Writes the bytes as the whole file.

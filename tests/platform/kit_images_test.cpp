@@ -551,9 +551,11 @@ TEST_F(ImageTest, APictureFileThatIsNoPlainFileOfASaneSizeIsRefusedUnread) {
     std::string padded = ScratchPath("padded.png");
     WritePng(padded, 4, 4, std::vector<unsigned>(16, 0xFFFFFFFFu));
     ASSERT_EQ(truncate(padded.c_str(), 1000LL << 20), 0);  // sparse: no disk taken
-    std::string pipe = ScratchPath("pipe.png");
+    // Named as the game's own pictures are: the word a row expects can come only from the
+    // reason the kit gives.
+    std::string pipe = ScratchPath("lineO_Now.png");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    std::string folder = ScratchPath("folder.png");
+    std::string folder = ScratchPath("talkBack.png");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     const struct {
         std::string path;

@@ -242,11 +242,14 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
     std::string padded = ScratchPath("padded.wmv");
     std::filesystem::copy_file(NumberedMovie(), padded);
     ASSERT_EQ(truncate(padded.c_str(), (1LL << 30) + 1), 0);  // sparse: no disk taken
-    std::string pipe = ScratchPath("pipe.wmv");
+    // The last three named as the game's own movies are: the word a row expects can come
+    // only from the reason the kit gives.
+    std::string pipe = ScratchPath("back100.wmv");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
-    std::string folder = ScratchPath("folder.wmv");
+    std::string folder = ScratchPath("back200.wmv");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    std::filesystem::create_symlink("/dev/zero", ScratchPath("device.wmv"));
+    std::string device = ScratchPath("back300.wmv");
+    std::filesystem::create_symlink("/dev/zero", device);
     const struct {
         std::string path;
         const char* says;
@@ -257,7 +260,7 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
         {padded, "1073741825 bytes"},
         {pipe, "pipe"},
         {folder, "folder"},
-        {ScratchPath("device.wmv"), "device"},
+        {device, "device"},
         {ScratchPath("not-there.wmv"), "No such file"},
     };
     for (const auto& c : cases)

@@ -155,10 +155,12 @@ TEST_F(SoundTest, BadHandlesAndMissingFilesDoNothing) {
 // opened for reading, in one line naming it; the load never waits on a pipe, and the game
 // plays on without that sound.
 TEST_F(SoundTest, ASoundOrTrackThatIsNoPlainFileIsRefusedWithoutWaiting) {
-    std::string pipe = ScratchPath("pipe.wav"), track = ScratchPath("pipe.mp3");
+    // Named as the game's own sounds are: the word a row expects can come only from the
+    // reason the kit gives.
+    std::string pipe = ScratchPath("ok.wav"), track = ScratchPath("bgm00.mp3");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     ASSERT_EQ(mkfifo(track.c_str(), 0644), 0);
-    std::string folder = ScratchPath("folder.wav");
+    std::string folder = ScratchPath("select.wav");
     ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
     const struct {
         std::string path;

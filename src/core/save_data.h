@@ -60,8 +60,9 @@ void LoadSaveData();
 void SaveProgress();
 // Writes the two spell-card statistics files.
 void SaveSpellStats();
-// The bindings the player keeps in Key Config: played with from now on, and what the next
-// saves write, even over a file whose own bindings the run set aside for the defaults.
+// The bindings the player keeps in Key Config: played with from now on, and, when they differ
+// from those in use, what the next saves write, even over a file whose own bindings the run
+// set aside for the defaults.
 void KeepKeyBindings(const int bindings[9]);
 // Back to the state of a program that has loaded nothing yet: no file held back, nothing
 // reported.

@@ -244,8 +244,14 @@ void SaveSpellStats() {
 }
 
 void KeepKeyBindings(const int bindings[9]) {
-    for (int i = 0; i < 9; i++) KeyBinding[i] = bindings[i];
-    OnDefaultBindings = false;
+    bool changed = false;
+    for (int i = 0; i < 9; i++) {
+        changed = changed || KeyBinding[i] != bindings[i];
+        KeyBinding[i] = bindings[i];
+    }
+    // Leaving Key Config without a change is no choice: the file's own bindings are still
+    // what the run's saves write.
+    if (changed) OnDefaultBindings = false;
 }
 
 void ForgetSaveFileStates() {

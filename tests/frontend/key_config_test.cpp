@@ -209,7 +209,8 @@ TEST_F(KeyConfigTest, BombDropsTheEditsAndSavesNothing) {
 // A start whose progress file puts Shot on Bomb's button (as Quit above may save) plays with
 // the defaults. Nothing the player chose is lost to that: every save of the run writes the
 // file's bindings back (an option change's, a game over's), and so do edits dropped with
-// Bomb, until the player keeps bindings in Key Config, which are then saved as chosen.
+// Bomb or left unchanged with Quit, until the player keeps other bindings in Key Config, which
+// are then saved as chosen.
 TEST_F(KeyConfigTest, ARunOnTheDefaultsSavesTheFilesBindingsUntilQuitKeepsNewOnes) {
     const std::vector<int> fromFile = {15, 2, 3, 0, 4, 4, 11, 13, 6};
     std::copy(fromFile.begin(), fromFile.end(), KeyBinding);
@@ -243,6 +244,13 @@ TEST_F(KeyConfigTest, ARunOnTheDefaultsSavesTheFilesBindingsUntilQuitKeepsNewOne
     EXPECT_EQ(Bindings(), Defaults);
 
     EnterKeyConfig();
+    KeyConfigCursor = 9;
+    Pass({Shot});  // Quit, nothing changed: Key Config's own save
+    EXPECT_EQ(savedBindings(), fromFile);
+    EXPECT_EQ(Bindings(), Defaults);
+
+    EnterKeyConfig();
+    Pass();  // Shot let go
     Capture(0, 12);
     KeyConfigCursor = 9;
     Pass({Shot});

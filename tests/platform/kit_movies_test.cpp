@@ -229,6 +229,33 @@ std::string Yuv4MpegMovie(int w, int h, size_t bytes) {
     return s + std::string(bytes, '\x80');
 }
 
+// A movie whose frames grow partway (motion JPEG: a 16 x 16 frame, then larger ones) plays its
+// frames of its own size and skips the others, saying so once, naming the file.
+TEST_F(MovieTest, FramesOfAnotherSizeAreSkippedAndSaidOnceNamingTheFile) {
+    std::string path = ScratchPath("grows.avi");
+    std::string frames = JpegBytes(16, 16, 0x808080, false);
+    for (int i = 0; i < 10; i++) frames += JpegBytes(64, 64, 0xFFFFFF, false);
+    WriteBytes(path, frames);
+    ::testing::internal::CaptureStderr();
+    int movie = LoadImageFile(path.c_str(), 0);
+    int w = 0, h = 0;
+    GetImageSize(movie, &w, &h);
+    PlayImageMovie(movie, 1, 0);
+    for (int ms = 10000; ms <= 12000; ms += 100) {
+        SetTestClock(ms);
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+    }
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_GT(movie, 0);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(Lines(said), 1u) << said;
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_NE(said.find("another size"), std::string::npos) << said;
+    EXPECT_NEAR(Green(Pixel(8, 8)), 0x80, 3);  // the first frame, still shown
+    DeleteImage(movie, 0);
+}
+
 // A movie far beyond what the screen shows (a side above 2048 pixels, as its header claims
 // it), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place is
 // refused as it is opened, in one line naming it, before a frame is read or decoded: a 4 KB

@@ -81,7 +81,8 @@ enum : int {
 
 // 2 = the next LoadSoundFile streams the file (music); anything else loads it whole.
 int SetSoundLoadMode(int mode);
-// -1 when the file cannot be loaded.
+// -1 when the file cannot be loaded. An effect is decoded only from a WAV file whose header
+// says it lasts at most 30 s (a file of at most 32 MB); a music file may be up to 128 MB.
 int LoadSoundFile(const char* path, int buffers, int unused);
 int DeleteSound(int sound);
 // mode 1 = once, 3 = loop. fromStart 0 resumes from where it was stopped.
@@ -98,9 +99,12 @@ int SetSoundVolume(int volume, int sound);
 // header claims more than 2048 pixels a side, or whose file is over 1 GB, is refused before
 // a frame is read. A picture is decoded only when its first bytes make it a PNG, BMP or JPEG
 // file (whatever its name says) whose header claims at most 8192 pixels a side and 4096x4096
-// in all; a picture file over 96 MB is refused before it is read. Only a regular file is
-// opened, here and in every other load: a pipe in an asset's place is never waited on. Each
-// refusal is one line on stderr naming the file.
+// in all, and whose structure, walked before decoding, ends where a decoder would stop (a JPEG
+// of more than 64 scans, or lost in fill bytes, is refused); a picture file over 96 MB is
+// refused before it is read. Only a regular file is opened, here and in every other load: a
+// pipe in an asset's place is never waited on. What every loaded file keeps in memory counts
+// against one budget (256 MB) from its header's sizes; a file that would pass it is refused.
+// Each refusal is one line on stderr naming the file, said once.
 int LoadImageFile(const char* path, int unused);
 // Cuts the picture into cells row by row into table[0..cells-1], all sharing one texture.
 // On failure every entry is -1 and the result is -1.

@@ -101,7 +101,7 @@ double QueuedQuadArea();
 
 // ---- the asset set's memory (kit_budget.cpp) ----
 // Everything the kit keeps of the asset set in memory is counted against this budget: the
-// stand-in set keeps at most about 70 MB at once, and a player's machine has gigabytes.
+// stand-in set keeps at most about 80 MB at once, and a player's machine has gigabytes.
 constexpr Sint64 AssetBudgetBytes = Sint64(256) << 20;
 // A part of the budget held for one file (a sheet, a sound, a movie), given back when the
 // share goes.

@@ -614,6 +614,8 @@ int PrepareImage(int image) {
     if (!picture) return -1;
     Sheet& sheet = *picture->sheet;
     if (sheet.movie || sheet.file.empty()) return sheet.movie || sheet.texture[0] ? 0 : -1;
+    // Decoding ahead of time is loading: not for a game that is quitting.
+    if (QuitAsked()) return -1;
     return MakeSheetTextures(sheet) ? 0 : -1;
 }
 

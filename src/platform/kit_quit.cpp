@@ -114,18 +114,10 @@ using namespace kit;
 int CatchQuitSignals() {
     if (watchingProcess == getpid()) return 0;
     if (sem_init(&watcherWake, 0, 0) != 0) return -1;
-    pthread_t watcher;
-    // The watcher never takes the signals itself, so its sleep runs whole.
-    sigset_t quitSignals, previous;
+    sigset_t quitSignals;
     sigemptyset(&quitSignals);
     sigaddset(&quitSignals, SIGTERM);
     sigaddset(&quitSignals, SIGINT);
-    pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
-    int started = pthread_create(&watcher, nullptr, WatchQuitSignals, nullptr);
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (started != 0) return -1;
-    pthread_detach(watcher);
-    watchingProcess = getpid();
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction action = {};
         // A signal ignored when the program started (SIGINT of a job started in the
@@ -137,6 +129,16 @@ int CatchQuitSignals() {
         action.sa_flags = SA_RESTART;  // reads and writes under way go on
         sigaction(signal, &action, nullptr);
     }
+    // The watcher never takes the signals itself, so its sleep runs whole; one that comes
+    // before it runs is waiting for it on the semaphore.
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &quitSignals, &previous);
+    pthread_t watcher;
+    int started = pthread_create(&watcher, nullptr, WatchQuitSignals, nullptr);
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (started != 0) return -1;
+    pthread_detach(watcher);
+    watchingProcess = getpid();
     return 0;
 }
 

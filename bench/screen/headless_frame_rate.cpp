@@ -30,7 +30,7 @@ void BM_HeadlessFrameRate(benchmark::State& state) {
     for (auto _ : state) {
         std::thread closer([] {
             std::this_thread::sleep_for(std::chrono::seconds(5));
-            kill(getpid(), SIGTERM);  // SDL turns it into the window's close event
+            kill(getpid(), SIGTERM);  // the kit answers it as the window's close
         });
         RunGame();
         closer.join();

@@ -77,6 +77,7 @@ void BM_StartToTitle(benchmark::State& state) {
         }
         // The start-up steps of the game's own entry, then passes until one has drawn the
         // title (GameState 10 at its start).
+        CatchQuitSignals();
         LoadConfig();
         SetRunWhenInactive(1);
         SetWindowTitle(GameTitle);

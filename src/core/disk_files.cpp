@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/kit.h"
+
 void (*GameFileWriteStep)() = nullptr;
 
 namespace {
@@ -138,6 +140,15 @@ bool WriteAll(int fd, const unsigned char* data, size_t size, std::string* why) 
     return true;
 }
 
+// A quit signal does not end the program while a file is being replaced: from the temporary
+// file's start to the folder's flush, the save is finished first.
+struct SaveUnderWay {
+    SaveUnderWay() { BeginFileSave(); }
+    ~SaveUnderWay() { EndFileSave(); }
+    SaveUnderWay(const SaveUnderWay&) = delete;
+    SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+};
+
 // Some file systems cannot flush a folder; the rename has happened all the same.
 void FlushFolder(const std::string& folder) {
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -198,6 +209,7 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
                      std::string* why, std::string* note) {
+    SaveUnderWay saving;
     note->clear();
     std::string target;
     if (!WriteTarget(path, &target, why) || !MayWrite(target, why)) return false;

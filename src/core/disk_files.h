@@ -31,7 +31,8 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 // made read-only) is not replaced. When `path` is a link, the file it leads to is replaced
 // and the link kept; a link that leads nowhere is left as it is. False, with the reason in
 // `why`, when the file was not replaced; the old file is then untouched and the temporary
-// file removed.
+// file removed. A program asked to quit by a signal meanwhile is not ended before the write
+// is over (BeginFileSave).
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
                      std::string* why, std::string* note);
 

@@ -15,6 +15,19 @@
 
 using KitColor = unsigned int;
 
+// ---- quitting ------------------------------------------------------------------------
+
+// Called first thing as the program starts: from then on SIGTERM and SIGINT ask the game to
+// quit as closing its window does (ProcessWindowMessages reports it; asset loads fail at once
+// without a word until then). A program that has not answered within half a second, stuck in
+// a step the kit cannot break into, is ended by the kit with exit code 0, once no save is
+// being written. A signal ignored when the program started stays ignored. 0 on success.
+int CatchQuitSignals();
+// Around the writing of a file that must never be cut short (a save): a program asked to quit
+// by a signal is not ended while one is under way.
+void BeginFileSave();
+void EndFileSave();
+
 // ---- window and frame ----------------------------------------------------------------
 
 // Keep running (and drawing) while the window is not focused.
@@ -39,7 +52,8 @@ int SetDrawTarget(int target);
 int SetDrawClipRect(int x1, int y1, int x2, int y2);
 // 0 nearest, 1 bilinear.
 int SetTextureFilter(int mode);
-// Non-zero once the window has been closed (or the program asked to quit).
+// Non-zero once the window has been closed (or the program asked to quit, by a signal too:
+// see CatchQuitSignals).
 int ProcessWindowMessages();
 // Clears the whole draw target to black. 0 on success.
 int ClearDrawTarget();
@@ -124,7 +138,8 @@ int GetImageSize(int image, int* width, int* height);
 // small ones keeps its file's bytes until then), so that a screen about to show it does not
 // pay for it in the frame that first draws it. Cells of one grid share their texture; a
 // picture that has one already, and a movie, are left as they are. 0 on success, -1 for a
-// bad handle or when the texture cannot be made.
+// bad handle, when the texture cannot be made, or when the game is quitting (nothing is
+// loaded then; the picture is left to its first draw).
 int PrepareImage(int image);
 // 0: a picture or sound file that does not exist fails without a line on stderr (the game
 // sums such files up itself); 1, from the start: every failed load is reported. Files that

@@ -48,6 +48,10 @@ void SayOnceFormatted(const char* format, ...) {
 
 SDL_RWops* OpenAssetFile(const char* path, const char* kind, Sint64 maxBytes, AssetOpen* how) {
     *how = AssetOpen::Unopened;
+    if (QuitAsked()) {
+        *how = AssetOpen::Refused;
+        return nullptr;
+    }
     // Non-blocking, so that a pipe without a writer opens at once instead of waiting for
     // one; the type check below turns it away before anything is read.
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);

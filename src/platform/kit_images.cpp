@@ -295,7 +295,8 @@ LoadedPicture LoadSheet(const char* path) {
         return {};
     }
     std::vector<Uint8> bytes;
-    if (!ReadPictureData(file, path, header, &bytes)) return {};
+    // A game quitting decodes nothing more.
+    if (!ReadPictureData(file, path, header, &bytes) || QuitAsked()) return {};
     bool hasAlpha = false;
     SDL_Surface* surface = DecodePixels(path, header.format, w, h, bytes, &hasAlpha);
     if (!surface) return {};
@@ -533,6 +534,8 @@ int PrepareImage(int image) {
     if (!picture) return -1;
     Sheet& sheet = *picture->sheet;
     if (sheet.movie || sheet.file.empty()) return sheet.movie || sheet.texture[0] ? 0 : -1;
+    // Decoding ahead of time is loading: not for a game that is quitting.
+    if (QuitAsked()) return -1;
     return MakeSheetTextures(sheet) ? 0 : -1;
 }
 

@@ -36,6 +36,7 @@ struct Core {
     bool started = false;
     bool closed = false;      // the window was closed or the program was asked to quit
     bool focusLost = false;   // a focus-lost event came and no focus-gained since
+    SDL_threadID thread = 0;  // the thread that started the kit, the one that reads its events
 };
 
 // Sticky drawing state: blend pair, tint, clip rectangle, texture filter.
@@ -125,17 +126,29 @@ private:
     Sint64 bytes_ = 0;
 };
 
+// ---- quitting (kit_quit.cpp) ----
+// True once the game has been asked to quit: by SIGTERM or SIGINT (see CatchQuitSignals), or
+// by the window's close, whose events are looked at (and left queued for the window messages)
+// at most every 50 ms, on the kit's thread while the kit runs. Every asset load fails at once
+// from then on, without a word, so that the loading runs through to the main loop, which
+// ends; a loader may call it between the steps of a long decode and give up the same way.
+bool QuitAsked();
+// True once for each quit signal not yet taken: the window messages take it and report the
+// quit, which the game then carries out the normal way.
+bool TakeQuitSignal();
+
 // ---- asset files (kit_files.cpp) ----
 // How opening an asset file went.
 enum class AssetOpen {
     Opened,
     Unopened,  // not there, or no permission: SDL_GetError says why, for the caller to report
-    Refused,   // not a regular file, or larger than maxBytes: already said on stderr
+    Refused,   // not a regular file, or larger than maxBytes: already said on stderr; or the
+               // game is quitting (QuitAsked): nothing to say
 };
 // Opens an asset file for reading. Only a regular file (or a link to one) of at most
 // maxBytes is opened; anything else is refused before it is opened for reading, in one line
 // on stderr naming it as a `kind` ("picture", "sound", ...). A pipe in the file's place is
-// never waited on.
+// never waited on. Once the game is quitting nothing more is opened.
 SDL_RWops* OpenAssetFile(const char* path, const char* kind, Sint64 maxBytes, AssetOpen* how);
 // Writes the line (a newline added) to stderr unless it has been written before.
 void SayOnce(const std::string& line);

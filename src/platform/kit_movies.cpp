@@ -535,6 +535,8 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
 }  // namespace
 
 int OpenMovieImage(const char* path) {
+    // The first movie opens FFmpeg's libraries: not for a game that is quitting.
+    if (QuitAsked()) return -1;
     int width = 0, height = 0;
     Movie* m = OpenMovie(path, &width, &height);
     if (!m) return -1;

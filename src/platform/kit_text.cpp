@@ -131,6 +131,8 @@ bool FindFontFile(const std::string& face, std::string* file, int* index) {
 
 std::unique_ptr<Font> OpenFont(const char* face, int size, int thickness, int type, int edgeSize,
                                int italic) {
+    // Finding a face may scan the installed fonts first: not for a game that is quitting.
+    if (QuitAsked()) return nullptr;
     std::string name = face ? face : "";
     auto font = std::make_unique<Font>();
     if (!FindFontFile(name, &font->file, &font->index)) {

@@ -160,6 +160,9 @@ int InitKit() {
     // The pad is read whether or not the window has the focus (the game runs on while
     // inactive; a window without focus, as in headless runs, would otherwise see no pad).
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // SIGTERM and SIGINT are the kit's own (CatchQuitSignals): SDL's handlers would turn them
+    // into a quit event only seen when events are next read, not while the game loads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
         return Fail("cannot start SDL video", SDL_GetError());
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
@@ -190,6 +193,7 @@ int InitKit() {
     core.started = true;
     core.closed = false;
     core.focusLost = false;
+    core.thread = SDL_ThreadID();
     if (!OpenSound()) std::fprintf(stderr, "kit: running without sound\n");
     OpenPresentControllers();
     SDL_SetRenderDrawColor(core.renderer, 0, 0, 0, 255);
@@ -246,6 +250,7 @@ int ProcessWindowMessages() {
             }
             HandleInputEvent(event);
         }
+        if (TakeQuitSignal()) core.closed = true;
         // Unless asked to run while inactive, the game waits here while another window has
         // the focus.
         if (core.closed || settings.runWhenInactive || !core.focusLost) break;

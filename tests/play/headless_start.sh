@@ -2,8 +2,7 @@
 # The game started offscreen in an empty folder: it writes config.txt with the default
 # display settings, says in one line that its asset files are missing and where a set comes
 # from (not a line per file), is still running three seconds later, and ends cleanly (exit
-# code 0) when its window is closed. SDL turns SIGTERM into the same quit event as a window
-# close.
+# code 0) when asked to quit by SIGTERM, which the kit answers as it does the window's close.
 # Usage: headless_start.sh <game binary> <build dir>
 set -uo pipefail
 game=$1
@@ -42,7 +41,7 @@ for _ in $(seq 100); do
 done
 if kill -0 "$pid" 2>/dev/null; then
     kill -KILL "$pid"
-    echo "FAIL: the game did not end within ten seconds of its window being closed"
+    echo "FAIL: the game did not end within ten seconds of SIGTERM"
     exit 1
 fi
 wait "$pid"
@@ -69,5 +68,5 @@ if grep -qF 'cannot load picture "dat/img/board/' stderr.log; then
     status=1
 fi
 [ "$status" -eq 0 ] &&
-    echo "ok: config.txt created, missing assets summed up, ran three seconds, closed with exit code 0"
+    echo "ok: config.txt created, missing assets summed up, ran three seconds, ended by SIGTERM with exit code 0"
 exit "$status"

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 
 int LaunchGame(void (*setUp)(), bool (*afterPass)()) {
+    CatchQuitSignals();
     LoadConfig();
     SetRunWhenInactive(1);
     SetWindowTitle(GameTitle);

@@ -5,6 +5,7 @@
 #include "platform/kit.h"
 
 int RunGame() {
+    CatchQuitSignals();  // first: a quit is answered at any moment of the start-up too
     LoadConfig();
     SetRunWhenInactive(1);
     SetWindowTitle(GameTitle);

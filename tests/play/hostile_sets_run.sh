@@ -23,6 +23,8 @@ assets="$build/run"
 
 files="$work/files"
 mkdir -p "$files"
+write_progress 1  # Matchless on: the practice run is never lost
+mv "$work/ob_sorimbado01.dat" "$files/progress.dat"
 # A WAV header claiming 2 GiB of 16-bit stereo samples at 44100 Hz, extended (sparse) to 2 GiB.
 printf 'RIFF\x24\x00\x00\x80WAVEfmt \x10\x00\x00\x00\x01\x00\x02\x00\x44\xac\x00\x00\x10\xb1\x02\x00\x04\x00\x10\x00data\x00\x00\x00\x80' >"$files/claims.wav"
 truncate -s 2G "$files/claims.wav"
@@ -30,8 +32,8 @@ truncate -s 2G "$files/claims.wav"
 convert -size 4096x4096 xc:'#406080' -interlace JPEG "$files/progressive.jpg"
 {
   head -c -2 "$files/progressive.jpg"
-  scan='\xff\xda\x00\x08\x01\x01\x00\x01\x3f\x00'
-  for _ in $(seq 200); do printf "%.0s$scan" $(seq 100); done
+  printf "%.0s\xff\xda\x00\x08\x01\x01\x00\x01\x3f\x00" $(seq 100) >"$files/scans100"
+  for _ in $(seq 200); do cat "$files/scans100"; done
   printf '\xff\xd9'
 } >"$files/scans.jpg"
 {
@@ -53,7 +55,6 @@ make_set() {
   mkdir -p "$dir"
   cp -rs "$assets/dat" "$dir/dat"
   cp -rs "$assets/bgm" "$dir/bgm"
-  (cd "$work" && write_progress 1 && mv ob_sorimbado01.dat "$dir/")
   refused=()
   case $name in
   sound | all)
@@ -93,6 +94,8 @@ now() { date +%s.%N; }
 # DELAY seconds later; it must end within a second, exit code 0, under 512 MB at its peak.
 run() {
   local name=$1 delay=$2 dir="$work/$1" asked ended code=0 peak i
+  rm -f "$dir"/ob_*.dat "$dir/config.txt"
+  cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
   (cd "$dir" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     exec setpriv --pdeathsig KILL "$game" --practice 0 2 0 0 1:1) >"$dir/game.log" 2>&1 &
   game_pid=$!
@@ -140,7 +143,6 @@ report=""
 for set in sound padded jpeg pictures movie all; do
   make_set "$set"
   run "$set" 1
-  make_set "$set"
   run "$set" 8
   named_once "$set"
 done

@@ -237,7 +237,7 @@ clock_start() {
   clock_from=$(game_frames)
   clock_last=$clock_from
   clock_moved=$SECONDS
-  clock_began=$SECONDS
+  clock_began=${EPOCHREALTIME//[!0-9]/}
 }
 clock_ran() {
   local frames
@@ -252,9 +252,9 @@ clock_ran() {
 }
 # What the wait has taken so far: frames, seconds on the clock, frames a second.
 clock_told() {
-  local frames=$(($(game_frames) - clock_from)) seconds=$((SECONDS - clock_began)) rate="-"
-  [ "$seconds" -eq 0 ] || rate="$((frames / seconds)).$((frames * 10 / seconds % 10))"
-  echo "$frames frames in $seconds s on the clock, $rate a second"
+  local frames=$(($(game_frames) - clock_from)) ms=$(((${EPOCHREALTIME//[!0-9]/} - clock_began) / 1000))
+  local rate=$((frames * 10000 / (ms > 0 ? ms : 1)))
+  echo "$frames frames in $((ms / 1000)).$((ms % 1000 / 100)) s on the clock, $((rate / 10)).$((rate % 10)) a second"
 }
 
 # The game left to play on for $1 seconds of its own time.

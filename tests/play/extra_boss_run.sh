@@ -32,7 +32,7 @@ rows_written() { [ "$(count_colour "$1" 520x80+57+374 12% white)" -ge 30 ]; }
 
 start_game 1 11
 wait_for 60 "the board card" board_card
-sleep 6  # the boss leaves the field and the first rows of discs come down
+play_for 6  # the boss leaves the field and the first rows of discs come down
 shoot "$probe"
 board_card "$probe" || fail "the board card is gone from the screen"
 cp "$probe" "$screens/extra-board-card.png"
@@ -42,9 +42,9 @@ next_game 1
 start_game 0 21
 # The boss leaves and the scene starts about two seconds in; every line waits for Shot but
 # the held ones, which go on by themselves.
-sleep 3
+play_for 3
 for _ in $(seq 15); do tap z; done  # to the boss's reply to the player (line 15)
-sleep 8                              # the companions call and fly up (lines 16 and 17)
+play_for 8                           # the companions call and fly up (lines 16 and 17)
 for _ in 1 2; do tap z; done         # their portraits come on (lines 18 to 21)
 wait_for 30 "a line of the scene" rows_written
 cp "$probe" "$screens/extra-scene.png"
@@ -56,7 +56,7 @@ start_game 1 4
 # The card begins 2.5 s into the phase; its blue circle is laid about the player from about
 # 5 s and turns yellow, stepping inward, from about 6.5 s. The player only stands.
 wait_for 60 "card 129" boss_attacking
-sleep 5
+play_for 5
 shoot "$probe"
 boss_attacking "$probe" || fail "card 129 is gone from the screen"
 cp "$probe" "$screens/extra-closing-circle.png"

@@ -22,13 +22,13 @@ orange_rain() { [ "$(count_colour "$1" 384x100+32+250 12% 'rgb(255,127,0)')" -ge
 # Well left of the centre: the rings on their way out, clear of the card's name.
 white_rings() { [ "$(count_colour "$1" 120x300+40+90 10% 'rgb(254,254,254)')" -ge 200 ]; }
 
-# Left, then right, without shooting.
+# Left, then right, 0.6 s of the game's time each, without shooting.
 dodge() {
   alive
   xdotool keydown Left
-  sleep 0.6
+  play_for 0.6
   xdotool keyup Left keydown Right
-  sleep 0.6
+  play_for 0.6
   xdotool keyup Right
 }
 

@@ -8,9 +8,21 @@
 # its traps end them when it exits or is told to stop (TERM, INT, HUP), and both are started
 # with the parent-death signal set (setpriv --pdeathsig KILL), so that the kernel ends them
 # when the script is killed outright and no trap runs. Every wait is on what the screen
-# shows, bounded generously: a slow or busy machine only makes a run take longer.
+# shows. A wait on the game's progress (an attack ending, a boss arriving, a menu opening, a
+# key seen) is bounded in the game's own time: its frames, 60 to a second, counted by
+# frame-counter.so, which start_game loads into it (tests/play/frame_counter.cpp). A machine
+# that makes fewer frames a second only makes such a wait longer; a game that shows no new
+# frame at all for stall_limit seconds has stalled, and the run fails. Waits on the machine's
+# own work (the display's and the game's start, a screenshot, the game's end) are bounded in
+# generous seconds on the machine's clock.
 
 play_name=$(basename "$0" .sh)
+
+# Seconds on the machine's clock: without a new frame, the game has stalled; from the game's
+# start to its first frame (its loading pass); for a screenshot, tries included.
+stall_limit=120
+start_limit=120
+shot_limit=120
 
 fail() {
   echo "$play_name: $*" >&2
@@ -168,24 +180,33 @@ start_display() {
 
 # A game that cannot reach the display at all is started again on a new one, up to three
 # times in all: that is the machine, not the game. Any other early end fails the run. The
-# arguments, if any, go to the game.
+# arguments, if any, go to the game. The window is looked for once the game has shown its
+# first frame: the kit makes its window again while it sets up its renderer, so a window
+# found before may be gone by the first screenshot.
 start_game() {
-  local attempt
+  local attempt end counter="$build/frame-counter.so"
+  [ -f "$counter" ] || fail "no frame counter at $counter"
   for attempt in 1 2 3; do
     start_display
-    (cd "$work" && exec setpriv --pdeathsig KILL "$game" "$@") >"$work/game.log" 2>&1 &
+    rm -f "$work/frames"
+    (cd "$work" && PLAY_FRAME_FILE="$work/frames" LD_PRELOAD="$counter" \
+      exec setpriv --pdeathsig KILL "$game" "$@") >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
-    for _ in $(seq 300); do
-      window=$(xdotool search --name "Lattice Embers" 2>/dev/null | head -n1 || true)
-      [ -n "$window" ] && break
+    end=$((SECONDS + start_limit))
+    while [ "$SECONDS" -lt "$end" ]; do
+      if [ "$(game_frames)" -gt 0 ]; then
+        window=$(xdotool search --name "Lattice Embers" 2>/dev/null | tail -n1 || true)
+        [ -n "$window" ] && break
+      fi
       kill -0 "$game_pid" 2>/dev/null || break
       sleep 0.1
     done
     [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null && fail "no game window"
+    kill -0 "$game_pid" 2>/dev/null &&
+      fail "no game window with a frame shown within $start_limit s of the start (frames: $(game_frames)): $(cat "$work/game.log")"
     game_pid=""
-    local why="the game ended before opening its window: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
+    local why="the game ended before showing its first frame: $(cat "$work/game.log"); the display's log: $(cat "$work/xvfb.log")"
     grep -q "cannot start SDL video" "$work/game.log" && [ "$attempt" -lt 3 ] || fail "$why"
     echo "$play_name: $why; starting again on a new display" >&2
     stop_display
@@ -195,40 +216,108 @@ start_game() {
 
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the run: $(cat "$work/game.log")"; }
 
-# A key held long enough to be seen by a frame even when the machine is busy and frames
-# come slowly, then let go long enough for the next press to count as new.
+# The frames the game has shown since it started: the length of its frame file.
+game_frames() { stat -c %s "$work/frames" 2>/dev/null || echo 0; }
+
+# to_frames NAME SECONDS: that many seconds of the game's time (whole, or with up to three
+# decimals) as frames, 60 a second, into the variable NAME.
+to_frames() {
+  local whole=${2%%.*} part=000
+  [[ "$2" != *.* ]] || part="${2#*.}000"
+  printf -v "$1" %d $(((10#${whole:-0} * 1000 + 10#${part:0:3}) * 60 / 1000))
+}
+
+# A wait on the game's progress. clock_start notes the frame it starts from; clock_ran FRAMES
+# WHAT then answers (exit status 0) once that many frames have been shown since, and fails
+# the script, naming what was waited for, when the game has shown no new frame for
+# stall_limit seconds. They keep their count in clock_from, clock_last, clock_moved and
+# clock_began, which each function that calls them declares local (a wait inside a wait keeps
+# its own).
+clock_start() {
+  clock_from=$(game_frames)
+  clock_last=$clock_from
+  clock_moved=$SECONDS
+  clock_began=${EPOCHREALTIME//[!0-9]/}
+}
+clock_ran() {
+  local frames
+  frames=$(game_frames)
+  if [ "$frames" -ne "$clock_last" ]; then
+    clock_last=$frames
+    clock_moved=$SECONDS
+  fi
+  [ $((SECONDS - clock_moved)) -lt "$stall_limit" ] ||
+    fail "the game showed no new frame for $stall_limit s (at frame $frames) while waiting for $2"
+  [ $((frames - clock_from)) -ge "$1" ]
+}
+# What the wait has taken so far: frames, seconds on the clock, frames a second.
+clock_told() {
+  local frames=$(($(game_frames) - clock_from)) ms=$(((${EPOCHREALTIME//[!0-9]/} - clock_began) / 1000))
+  local rate=$((frames * 10000 / (ms > 0 ? ms : 1)))
+  echo "$frames frames in $((ms / 1000)).$((ms % 1000 / 100)) s on the clock, $((rate / 10)).$((rate % 10)) a second"
+}
+
+# The game left to play on for $1 seconds of its own time.
+play_for() {
+  local frames clock_from clock_last clock_moved clock_began
+  to_frames frames "$1"
+  clock_start
+  until clock_ran "$frames" "$1 s of play"; do
+    alive
+    sleep 0.05
+  done
+}
+
+# At least $1 seconds on the clock and two new frames, so that a whole frame of the game
+# began after a key went down or up ($2 says which): the game reads the keys once a frame,
+# and one slow frame can span a short press.
+seen_by_a_frame() {
+  local clock_from clock_last clock_moved clock_began
+  clock_start
+  sleep "$1"
+  until clock_ran 2 "a frame to see $2"; do
+    alive
+    sleep 0.05
+  done
+}
+
+# A key held until a frame has seen it, then let go until a frame has seen that, so that the
+# next press counts as new.
 tap() {
   alive
   xdotool keydown "$1"
-  sleep 0.4
+  seen_by_a_frame 0.4 "$1 held"
   xdotool keyup "$1"
-  sleep 0.4
+  seen_by_a_frame 0.4 "$1 let go"
 }
 
-# Shot held, the player sweeping left then right. Shot is let go at the end, which also
-# moves any conversation on.
+# Shot held, the player sweeping left then right for 0.9 s of the game's time each. Shot is
+# let go at the end, which also moves any conversation on.
 sweep() {
   alive
   xdotool keydown z keydown Left
-  sleep 0.9
+  play_for 0.9
   xdotool keyup Left keydown Right
-  sleep 0.9
+  play_for 0.9
   xdotool keyup Right keyup z
 }
 
-# A screenshot of the game's window. On a busy machine the X server now and then leaves
-# import waiting for ever, so each try is cut off after 20 s and tried again, twice at most.
-# The kit may make its window again as it sets up its renderer, so a window that is gone is
+# A screenshot of the game's window, the machine's own work, tried until it is taken, for
+# shot_limit seconds at most. On a busy machine the X server now and then leaves import
+# waiting for ever, so each try is cut off after 20 s. A window that cannot be found is
 # looked for again by its name before the next try.
 shoot() {
-  local try found
-  for try in 1 2 3; do
+  local try=0 found end=$((SECONDS + shot_limit))
+  while :; do
     timeout 20 import -window "$window" "$1" && return 0
-    echo "screenshot $1 failed or hung (try $try of 3)" >&2
+    try=$((try + 1))
+    echo "$play_name: screenshot $1 failed or hung (try $try)" >&2
+    [ "$SECONDS" -lt "$end" ] || fail "could not take the screenshot $1 in $shot_limit s ($try tries)"
+    alive
+    sleep 1
     found=$(xdotool search --name "Lattice Embers" 2>/dev/null | tail -n1 || true)
     [ -z "$found" ] || window=$found
   done
-  fail "could not take the screenshot $1"
 }
 
 # Pixels of one colour (give or take the anti-aliasing) in a part of a screenshot. Every
@@ -248,40 +337,40 @@ not_blank() {
   [ "$spread" -ge 50 ] && [ "$mean" -ge 50 ] || fail "$1 looks blank (mean $mean, spread $spread per mille)"
 }
 
-# Screenshots until the test on them passes; the game may be slow on a busy machine.
+# Screenshots until the test on them passes, for at most $1 seconds of the game's time.
 wait_for() {
-  local limit=$1 what=$2
+  local limit=$1 what=$2 frames clock_from clock_last clock_moved clock_began
   shift 2
-  local end=$(($(date +%s) + limit))
+  to_frames frames "$limit"
+  clock_start
   while :; do
     alive
     shoot "$probe"
     "$@" "$probe" && return 0
-    [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what"
+    ! clock_ran "$frames" "$what" || fail "waited $limit s of the game's time for $what ($(clock_told))"
     sleep 0.5
   done
 }
 
-# A key tapped until the test on the screen passes, up to three times with 10 s of waiting
-# after each: on a busy machine a menu that is still opening may not take the first press,
-# and the game, which reads the keys once a frame, misses a tap that falls wholly between
-# two of its frames when one of them is slow. Every press a script makes is checked so: the
-# test must tell the screen after the press from the screen before it. $4, when given, is
-# the wait after each press in seconds, for a press whose effect may come slowly and must
-# not be made twice.
+# A key tapped until the test on the screen passes, up to three times with 10 s of the game's
+# time after each: a menu that is still opening may not take the first press. Every press a
+# script makes is checked so: the test must tell the screen after the press from the screen
+# before it. $4, when given, is the wait after each press in seconds of the game's time, for
+# a press whose effect may come slowly and must not be made twice.
 tap_until() {
-  local key=$1 what=$2 test=$3 wait=${4:-10} try end
+  local key=$1 what=$2 test=$3 wait=${4:-10} try frames clock_from clock_last clock_moved clock_began
+  to_frames frames "$wait"
   for try in 1 2 3; do
     tap "$key"
-    end=$(($(date +%s) + wait))
-    while [ "$(date +%s)" -lt "$end" ]; do
+    clock_start
+    until clock_ran "$frames" "$what"; do
       alive
       shoot "$probe"
       "$test" "$probe" && return 0
       sleep 0.5
     done
   done
-  fail "pressed $key three times and waited $wait s after each for $what"
+  fail "pressed $key three times and waited $wait s of the game's time after each for $what"
 }
 
 # Key $1 pressed once at a time, the screen looked at before each press, until the test $3
@@ -329,16 +418,20 @@ player_place() {
 
 # steer AXIS TARGET PART LIMIT WHAT TEST: the player steered by what the screen shows until
 # the test on it passes: while her x (AXIS x) or y (AXIS y), looked for in PART (player_place),
-# lies more than 16 pixels off TARGET, a short slow step toward it, then a new look. Fails
-# after LIMIT seconds, keeping the last screenshot, so a slow game only takes longer.
+# lies more than 16 pixels off TARGET, a short slow step toward it (0.15 s of the game's
+# time), then a new look. Fails after LIMIT seconds of the game's time, keeping the last
+# screenshot.
 steer() {
-  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key=""
-  local end=$(($(date +%s) + limit))
+  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key="" frames
+  local clock_from clock_last clock_moved clock_began
+  to_frames frames "$limit"
+  clock_start
   while :; do
     alive
     shoot "$probe"
     "$test" "$probe" && return 0
-    [ "$(date +%s)" -lt "$end" ] || fail "waited $limit s for $what, steering the player"
+    ! clock_ran "$frames" "$what" ||
+      fail "waited $limit s of the game's time for $what, steering the player ($(clock_told))"
     read -r x y < <(player_place "$probe" "$part")
     if [ "$axis" = x ]; then at=$x; else at=$y; fi
     # Out of sight (behind a talk box, say) she goes on the way she was going.
@@ -353,10 +446,10 @@ steer() {
     fi
     if [ -n "$key" ]; then
       xdotool keydown Shift_L keydown "$key"
-      sleep 0.15
+      play_for 0.15
       xdotool keyup "$key" keyup Shift_L
     else
-      sleep 0.3
+      play_for 0.3
     fi
   done
 }
@@ -473,18 +566,21 @@ practice_at_hard() {
 }
 practice_list_closed() { ! stage_row_lit "$1" "$row"; }
 
-# The practice run on the screen; its seconds count from here.
+# The practice run on the screen; its seconds, on the clock and of the game's time, count
+# from here.
 practice_started() {
   wait_for 120 "the practice run" in_play
-  play_start=$(date +%s)
+  play_start=$SECONDS
+  play_start_frame=$(game_frames)
 }
 
 # Shot held and the player sweeping from side to side with Skip held (conversations pass)
-# until $2 seconds of play have gone by, then the road wave's screenshot $1.
+# until $2 seconds of the game's time have been played, then the road wave's screenshot $1.
 shoot_road() {
-  local shot=$1 seconds=$2
+  local shot=$1 frames
+  to_frames frames "$2"
   xdotool keydown Control_L
-  while [ $(($(date +%s) - play_start)) -lt "$seconds" ]; do sweep; done
+  while [ $(($(game_frames) - play_start_frame)) -lt "$frames" ]; do sweep; done
   xdotool keyup Control_L
   shoot "$shot"
   stage_shots+=("$shot")
@@ -492,12 +588,14 @@ shoot_road() {
 
 # Stop $1 of the launcher reached at full speed; the player sweeps with Shot held while the
 # attack's opening passes and its bullets fill the field, then screenshot $2, which must show
-# the boss's health bar, and with "card" as $3 the card's name and labels too.
+# the boss's health bar, and with "card" as $3 the card's name and labels too. Carrying the
+# run on is the machine's work, as fast as it goes and bounded in frames by the launcher
+# itself, so it is given generous seconds on the clock.
 shoot_attack() {
-  local stop=$1 shot=$2 kind=${3:-attack} i
+  local stop=$1 shot=$2 kind=${3:-attack} end=$((SECONDS + 300))
   alive
   kill -USR1 "$game_pid"
-  for i in $(seq 1200); do
+  while [ "$SECONDS" -lt "$end" ]; do
     grep -q "stage-launcher: stop $stop[: ]" "$work/game.log" && break
     alive
     sleep 0.1
@@ -524,6 +622,7 @@ end_stage_run() {
     not_blank "$shot"
     names+=" $(basename "$shot")"
   done
+  local frames=$(($(game_frames) - play_start_frame))
   close_game
-  echo "$play_name: screenshots in $screens:$names; $(($(date +%s) - play_start)) s of play"
+  echo "$play_name: screenshots in $screens:$names; $((frames / 60)) s of the game's time shown in $((SECONDS - play_start)) s"
 }

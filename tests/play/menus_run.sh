@@ -43,7 +43,7 @@ sweep
 tap_until Escape "the pause menu again" resume_lit
 tap_until Down "the back-to-title item" back_to_title_lit
 # The title comes once the stage is let go; Shot again there would start a run, so each press
-# is given 30 s to show it.
+# is given 30 s of the game's time to show it.
 tap_until z "the title again" title_again 30
 
 for shot in title selection pause; do not_blank "$screens/$shot.png"; done

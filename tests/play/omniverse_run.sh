@@ -33,11 +33,11 @@ end_menu_second_lit() {
 # some 40 % on the title.
 end_menu_gone() { [ "$(convert "$1" -format '%[fx:int(mean.b*1000)]' info:)" -ge 200 ]; }
 # From the end menu back to the title: the menu takes no key while it is still opening, so
-# the script waits for it to settle, then presses Down until the second item is lit, and
-# Shot until the menu has gone (Shot again on the title would start a battle, so each press
-# is given 30 s to show).
+# the script lets it settle for 1.5 s of the game's time, then presses Down until the second
+# item is lit, and Shot until the menu has gone (Shot again on the title would start a
+# battle, so each press is given 30 s of the game's time to show).
 end_menu_to_title() {
-  sleep 1.5
+  play_for 1.5
   tap_until Down "the end menu's second item" end_menu_second_lit
   tap_until z "the end menu to close" end_menu_gone 30
 }
@@ -64,14 +64,16 @@ choose_opponent() {
   tap_until z "$what" in_play
 }
 
-# The screenshot just taken kept as $2, then screenshots for $1 seconds more, each that passes
-# the test $3 kept in its place: the last one before a hit (which tints the screen red and
-# hides what the test looks for).
+# The screenshot just taken kept as $2, then screenshots for $1 seconds more of the game's
+# time, each that passes the test $3 kept in its place: the last one before a hit (which
+# tints the screen red and hides what the test looks for).
 keep_last() {
-  local seconds=$1 shot=$2 test=$3 end
+  local seconds=$1 shot=$2 test=$3 frames clock_from clock_last clock_moved clock_began
   cp "$probe" "$shot"
-  end=$(($(date +%s) + seconds))
-  while [ "$(date +%s)" -lt "$end" ]; do
+  to_frames frames "$seconds"
+  clock_start
+  until clock_ran "$frames" "the screenshots of $(basename "$shot")"; do
+    alive
     shoot "$probe"
     if "$test" "$probe"; then cp "$probe" "$shot"; fi
   done

@@ -7,7 +7,8 @@
 # drifting centre), and the boss, through her talk and first ordinary attack (shot at) and
 # the first air-bubble interlude (the player waits where the bubble closes in) into her first
 # card, fought inside the bubble. Screenshots go to build/screens/ and the script stops as
-# soon as the last is taken.
+# soon as the last is taken. Its waits are in the game's time (lib.sh): the first attack
+# lasts its 40 s of the game's time however many frames a second the machine makes.
 #
 # Usage: stage4_run.sh <game binary> <build dir>   (the launcher beside it is what is run)
 set -euo pipefail
@@ -30,12 +31,12 @@ next_run() {
   wait_for 30 "the practice run" in_play
 }
 
-start=$(date +%s)
+start=$SECONDS
 
 # The first road section: the gate guardians glide out and fire.
 next_run 0
 xdotool keydown z
-sleep 7
+play_for 7
 road="$screens/stage4-road-wave.png"
 shoot "$road"
 xdotool keyup z
@@ -44,7 +45,7 @@ xdotool keyup z
 next_run 1
 xdotool keydown Control_L keydown z
 wait_for 40 "the mid-boss's attack" bar_full
-sleep 4
+play_for 4
 midboss="$screens/stage4-mid-boss.png"
 shoot "$midboss"
 xdotool keyup z keyup Control_L
@@ -55,13 +56,16 @@ xdotool keyup z keyup Control_L
 next_run 3
 xdotool keydown Control_L keydown z
 wait_for 40 "the boss's first attack" bar_full
+# Her first attack's timer runs 40 s of the game's time.
+clock_start
 wait_for 60 "the end of the first attack" bar_gone
+echo "$play_name: the boss's first attack ended after $(clock_told)"
 xdotool keyup z
 # Up toward the bubble's centre (192, 284 on the field drawn from 32, 16), looked for in the
 # column she stands in below y 270 (above it the boss's circle and bullets share her orange),
 # until the card starts.
 steer y 300 120x190+160+270 90 "the first card after the bubble closed in" bar_full
-sleep 3
+play_for 3
 bubbles="$screens/stage4-bubble-fight.png"
 shoot "$bubbles"
 xdotool keyup Control_L
@@ -70,4 +74,4 @@ close_game
 for shot in "$road" "$midboss" "$bubbles"; do not_blank "$shot"; done
 boss_attacking "$midboss" || fail "the mid-boss screenshot shows no attack"
 boss_attacking "$bubbles" || fail "the bubble-fight screenshot shows no attack"
-echo "stage4_run: screenshots in $screens after $(($(date +%s) - start)) s: $(basename "$road") $(basename "$midboss") $(basename "$bubbles")"
+echo "stage4_run: screenshots in $screens after $((SECONDS - start)) s: $(basename "$road") $(basename "$midboss") $(basename "$bubbles")"

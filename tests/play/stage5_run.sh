@@ -18,27 +18,9 @@ source "$(dirname "$0")/lib.sh"
 play_setup "$@"
 write_progress 1 "$(clear_flag 3 0 0 5)"
 
-# The practice run on the screen, its seconds counted from here. The kit makes its window
-# again when it sets up its renderer, so the window found first may be gone by now: each look
-# takes whichever window bears the game's name, and the one that shows the run is kept.
-run_on_screen() {
-  local end=$(($(date +%s) + 120))
-  while :; do
-    alive
-    window=$(xdotool search --name "Lattice Embers" 2>/dev/null | tail -n1 || true)
-    if [ -n "$window" ] && timeout 20 import -window "$window" "$probe" 2>/dev/null &&
-      in_play "$probe"; then
-      break
-    fi
-    [ "$(date +%s)" -lt "$end" ] || fail "waited 120 s for the practice run"
-    sleep 0.5
-  done
-  play_start=$(date +%s)
-}
-
 # The road, then the returning guardian's one card, the mid-boss part's first attack.
 start_stage_game --practice 5 3 0 0 1:1
-run_on_screen
+practice_started
 shoot_road "$screens/stage5-road-wave.png" 12
 shoot_attack 1 "$screens/stage5-mid-boss.png" card
 end_stage_run
@@ -47,7 +29,7 @@ end_stage_run
 # on a display of its own.
 stop_display
 start_stage_game --practice 5 3 0 0 --part 3 3:2 3:8
-run_on_screen
+practice_started
 shoot_attack 1 "$screens/stage5-boss-card.png" card
 shoot_attack 2 "$screens/stage5-boss-character-card.png" card
 end_stage_run

@@ -25,7 +25,7 @@ tap_until Down "Extra Start lit" extra_start_lit
 first_character_chosen "the Extra run" in_play
 
 # The guardians come at frame 30 and fire their first rings about two seconds later.
-sleep 5
+play_for 5
 sweep
 road="$screens/stage6-road-wave.png"
 shoot "$road"
@@ -39,7 +39,7 @@ game="$build/extra-launcher"
 start_game
 wait_for 60 "the mid-boss's first card" boss_attacking
 # Frame 200 of the card sends the cannonball; it bursts at the wall a second or so later.
-sleep 4
+play_for 4
 midboss="$screens/stage6-mid-boss.png"
 shoot "$midboss"
 alive

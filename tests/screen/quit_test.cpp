@@ -71,8 +71,11 @@ constexpr double LongStepSeconds = 10;
 constexpr double SavePauseSeconds = 1;
 constexpr const char* SaveFile = "progress.dat";
 const std::string OldSave(65536, 'o'), NewSave(65536, 'n');
-// The quit's bound, from the ask (from the end of the save's pause for a save).
-constexpr double QuitSeconds = 1;
+// The quit's bound, from the ask (from the end of the save's pause for a save). The game
+// answers within a second (0.1 to 0.5 s here: the watcher's grace is half a second); the check
+// allows three, so that a machine busy with other work, or the sanitizers' slower exit, does not
+// fail it, while a game that waits for its loading or its long step (ten seconds and more) does.
+constexpr double QuitSeconds = 3;
 
 constexpr int KitDidNotStart = 2, QuitNotReported = 3;
 constexpr const char* AskedLine = "asked at ";

@@ -15,30 +15,6 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 play_setup "$@"
 
-# The peak resident memory of the game so far, in MB.
-peak_mb() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$game_pid/status"; }
-now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
-
-# Asked to end with SIGTERM, as a session's end or a service manager asks: the game must be
-# gone soon after, with exit code 0. Sets ended_after.
-terminate_game() {
-  alive
-  local asked i code=0
-  asked=$(now)
-  kill -TERM "$game_pid"
-  for i in $(seq 200); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within ten seconds of SIGTERM"
-  ended_after=$(seconds_since "$asked")
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "the game ended with exit code $code on SIGTERM: $(cat "$work/game.log")"
-  stop_display
-}
-
 # The clean start: the stand-in set as it is, the default profile.
 write_progress 0
 started=$(now)

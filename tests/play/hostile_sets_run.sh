@@ -88,13 +88,10 @@ make_set() {
   esac
 }
 
-peak_mb() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$game_pid/status"; }
-now() { date +%s.%N; }
-
 # run SET DELAY: the game started in the set's folder into a Stage 0 practice run, asked to end
 # DELAY seconds later; it must end within a second, exit code 0, under 512 MB at its peak.
 run() {
-  local name=$1 delay=$2 dir="$work/$1" asked ended code=0 peak i
+  local name=$1 delay=$2 dir="$work/$1" ended peak
   rm -f "$dir"/ob_*.dat "$dir/config.txt"
   cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
   (cd "$dir" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
@@ -103,17 +100,8 @@ run() {
   sleep "$delay"
   kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended by itself: $(cat "$dir/game.log")"
   peak=$(peak_mb)
-  asked=$(now)
-  kill -TERM "$game_pid"
-  for i in $(seq 500); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.02
-  done
-  ended=$(awk -v a="$asked" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
-  kill -0 "$game_pid" 2>/dev/null && fail "$name: the game did not end within 10 s of SIGTERM sent $delay s after its start"
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "$name: exit code $code on SIGTERM sent $delay s after the start: $(cat "$dir/game.log")"
+  terminate_game "$dir/game.log"
+  ended=$ended_after
   awk -v e="$ended" 'BEGIN { exit !(e <= 3.0) }' ||
     fail "$name: ended $ended s after SIGTERM sent $delay s after the start"
   [ "$peak" -lt 512 ] || fail "$name: peak memory $peak MB $delay s after the start"

@@ -214,6 +214,32 @@ start_game() {
   xdotool windowfocus --sync "$window" 2>/dev/null || true
 }
 
+# The peak resident memory of the game so far, in MB.
+peak_mb() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$game_pid/status"; }
+now() { date +%s.%N; }
+seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# Asked to end with SIGTERM, as a session's end or a service manager asks: the game must be
+# gone soon after (ten seconds at the most), with exit code 0; its display goes too. Sets
+# ended_after, the seconds it took. $1, when given, is the game's log (the game's folder's by
+# default).
+terminate_game() {
+  local log=${1:-$work/game.log} asked i code=0
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended before SIGTERM: $(cat "$log")"
+  asked=$(now)
+  kill -TERM "$game_pid"
+  for i in $(seq 500); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.02
+  done
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within ten seconds of SIGTERM"
+  ended_after=$(seconds_since "$asked")
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fail "the game ended with exit code $code on SIGTERM: $(cat "$log")"
+  stop_display
+}
+
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the run: $(cat "$work/game.log")"; }
 
 # The frames the game has shown since it started: the length of its frame file.

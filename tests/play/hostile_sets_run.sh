@@ -7,11 +7,12 @@
 # followed by 95 MB of fill bytes; every PNG a 4096 x 4096 clear picture of a few kilobytes;
 # Stage 0's movie a motion JPEG whose frames grow from 16 x 16 to 2048 x 2048; then all of them
 # at once. Each folder is played twice, straight into a Stage 0 practice run as the practice
-# list leaves the game (build/stage-launcher): asked to end with SIGTERM one second after the
-# start (while it loads) and eight seconds after (in play, or still loading on a slow machine),
-# it must end with exit code 0 (within a second: 0.1 to 0.6 s here; the check allows three, so
-# that a machine busy with other work does not fail it), its peak memory under 512 MB, each
-# refused file named once on stderr with its reason.
+# list leaves the game (build/stage-launcher), and asked to end with SIGTERM: one second after
+# the start, while it loads, and eight seconds after, in play (on a machine so busy that Stage
+# 0 has not played half a second by then, once it has). It must end with exit code 0 (within a
+# second: 0.1 to 0.6 s here; the check allows three, so that a machine busy with other work
+# does not fail it), its peak memory under 512 MB, each refused file named once on stderr with
+# its reason.
 #
 # Usage: hostile_sets_run.sh <game binary> <build dir>
 set -euo pipefail
@@ -94,10 +95,27 @@ run() {
   local name=$1 delay=$2 dir="$work/$1" ended peak
   rm -f "$dir"/ob_*.dat "$dir/config.txt"
   cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
-  (cd "$dir" && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+  rm -f "$dir/frames"
+  (cd "$dir" && PLAY_FRAME_FILE="$dir/frames" LD_PRELOAD="$build/frame-counter.so" \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     exec setpriv --pdeathsig KILL "$game" --practice 0 2 0 0 1:1) >"$dir/game.log" 2>&1 &
   game_pid=$!
+  local started
+  started=$(now)
   sleep "$delay"
+  # The late ask also comes only once the set has loaded and Stage 0 has played half a second
+  # (its 30th frame), so that every file has been met: by eight seconds on an idle machine,
+  # later on one busy with other work.
+  if [ "$delay" -gt 1 ]; then
+    for _ in $(seq 1800); do
+      [ "$(stat -c %s "$dir/frames" 2>/dev/null || echo 0)" -lt 30 ] || break
+      kill -0 "$game_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ "$(stat -c %s "$dir/frames" 2>/dev/null || echo 0)" -ge 30 ] ||
+      fail "$name: Stage 0 did not play 30 frames within three minutes: $(cat "$dir/game.log")"
+    delay=$(seconds_since "$started")
+  fi
   kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended by itself: $(cat "$dir/game.log")"
   peak=$(peak_mb)
   terminate_game "$dir/game.log"

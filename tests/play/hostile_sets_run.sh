@@ -108,11 +108,11 @@ run() {
   # later on one busy with other work.
   if [ "$delay" -gt 1 ]; then
     for _ in $(seq 1800); do
-      [ "$(stat -c %s "$dir/frames" 2>/dev/null || echo 0)" -lt 30 ] || break
+      [ "$(game_frames "$dir/frames")" -lt 30 ] || break
       kill -0 "$game_pid" 2>/dev/null || break
       sleep 0.1
     done
-    [ "$(stat -c %s "$dir/frames" 2>/dev/null || echo 0)" -ge 30 ] ||
+    [ "$(game_frames "$dir/frames")" -ge 30 ] ||
       fail "$name: Stage 0 did not play 30 frames within three minutes: $(cat "$dir/game.log")"
     delay=$(seconds_since "$started")
   fi

@@ -242,8 +242,9 @@ terminate_game() {
 
 alive() { kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the run: $(cat "$work/game.log")"; }
 
-# The frames the game has shown since it started: the length of its frame file.
-game_frames() { stat -c %s "$work/frames" 2>/dev/null || echo 0; }
+# The frames the game has shown since it started: the length of its frame file ($1, or the
+# game's folder's).
+game_frames() { stat -c %s "${1:-$work/frames}" 2>/dev/null || echo 0; }
 
 # to_frames NAME SECONDS: that many seconds of the game's time (whole, or with up to three
 # decimals) as frames, 60 a second, into the variable NAME.

@@ -15,10 +15,10 @@
 namespace {
 
 // The whole game over the real kit, offscreen, in an empty folder; then its window is closed
-// (the kit answers SIGTERM as it does the window's close). Six seconds leave room for a slow start-up on
-// a busy machine and at least one whole measured second after it. The limiter never lets
-// the game run faster than 60 passes a second; how close it stays to 60 depends on the
-// machine and is measured by bench_headless_frame_rate, not here.
+// (the kit answers SIGTERM as it does the window's close). Six seconds leave room for a slow
+// start-up on a busy machine and at least one whole measured second after it. The limiter
+// never lets the game run faster than 60 passes a second; how close it stays to 60 depends
+// on the machine and is measured by bench_headless_frame_rate, not here.
 TEST(HeadlessRun, ShowsItsFrameRateAndEndsCleanlyWhenClosed) {
     testsupport::ScopedWorkingDir dir;
     std::thread closer([] {

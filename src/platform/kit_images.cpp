@@ -8,7 +8,8 @@
 // only for pictures that have transparent pixels at all.
 //
 // Only PNG, BMP and JPEG files are decoded, each known by its first bytes whatever its name
-// says, and only once its header has been read and the size it claims allowed.
+// says, and only once its header has been read and the size it claims allowed. A PNG is
+// decoded by the kit itself (kit_png.cpp), only up to its last row; BMP and JPEG by SDL_image.
 #include <SDL_image.h>
 #include <sys/stat.h>
 
@@ -36,6 +37,7 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
 }
 
 long decodes = 0;
+long long bytesDecoded = 0;
 
 // The picture file opened and examined (ExaminePicture), left at its start; nullptr with the
 // reason said once (a missing file's reason left to the game's own count of missing files when
@@ -75,40 +77,61 @@ bool ReadPictureData(SDL_RWops* file, const char* path, const PictureHeader& hea
     return whole;
 }
 
-// The picture's pixels as tightly packed ARGB words, decoded from its bytes by the decoder of
-// its format; nullptr, said once, when they cannot be.
-SDL_Surface* DecodePixels(const char* path, PictureFormat format, long long width,
-                          long long height, const std::vector<Uint8>& bytes, bool* hasAlpha) {
+// True when the decoded surface has the size its header claimed (its memory was counted from
+// that); otherwise false, said once, and the surface freed.
+bool SizeAsClaimed(const char* path, SDL_Surface* decoded, long long width, long long height) {
+    if (decoded->w == width && decoded->h == height) return true;
+    SayOnceFormatted("kit: picture \"%s\" decodes to %dx%d pixels, not the %lldx%lld its "
+                     "header claims; not loaded",
+                     path, decoded->w, decoded->h, width, height);
+    SDL_FreeSurface(decoded);
+    return false;
+}
+
+// A BMP's or JPEG's pixels as SDL_image decodes them, converted to ARGB words; nullptr, said
+// once, when they cannot be.
+SDL_Surface* DecodeWithImageLibrary(const char* path, PictureFormat format, long long width,
+                                    long long height, const std::vector<Uint8>& bytes,
+                                    bool* hasAlpha) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!source) return nullptr;
-    decodes++;
-    SDL_Surface* raw = nullptr;
-    switch (format) {
-    case PictureFormat::Png: raw = IMG_LoadPNG_RW(source); break;
-    case PictureFormat::Bmp: raw = IMG_LoadBMP_RW(source); break;
-    case PictureFormat::Jpeg: raw = IMG_LoadJPG_RW(source); break;
-    case PictureFormat::Unknown: break;
-    }
+    SDL_Surface* raw =
+        format == PictureFormat::Bmp ? IMG_LoadBMP_RW(source) : IMG_LoadJPG_RW(source);
+    bytesDecoded += SDL_RWtell(source);
     SDL_RWclose(source);
     if (!raw) {
         SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, IMG_GetError());
         return nullptr;
     }
-    // Its memory was counted from the header's size.
-    if (raw->w != width || raw->h != height) {
-        SayOnceFormatted("kit: picture \"%s\" decodes to %dx%d pixels, not the %lldx%lld its "
-                         "header claims; not loaded",
-                         path, raw->w, raw->h, width, height);
-        SDL_FreeSurface(raw);
-        return nullptr;
-    }
+    if (!SizeAsClaimed(path, raw, width, height)) return nullptr;
     *hasAlpha = HasAlphaChannel(raw);
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);
-    if (!argb) {
-        SayOnceFormatted("kit: cannot convert picture \"%s\": %s", path, SDL_GetError());
-        return nullptr;
+    if (!argb) SayOnceFormatted("kit: cannot convert picture \"%s\": %s", path, SDL_GetError());
+    return argb;
+}
+
+// The picture's pixels as tightly packed ARGB words, decoded from its bytes by the decoder of
+// its format: the kit's own for a PNG, SDL_image's for the others; nullptr, said once, when
+// they cannot be.
+SDL_Surface* DecodePixels(const char* path, PictureFormat format, long long width,
+                          long long height, const std::vector<Uint8>& bytes, bool* hasAlpha) {
+    decodes++;
+    SDL_Surface* argb = nullptr;
+    if (format == PictureFormat::Png) {
+        PngPicture png = DecodePng(bytes.data(), bytes.size());
+        bytesDecoded += png.bytesFed;
+        if (!png.argb) {
+            SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, png.why);
+            return nullptr;
+        }
+        if (!SizeAsClaimed(path, png.argb, width, height)) return nullptr;
+        argb = png.argb;
+        *hasAlpha = png.hasAlpha;
+    } else if (format != PictureFormat::Unknown) {
+        argb = DecodeWithImageLibrary(path, format, width, height, bytes, hasAlpha);
     }
+    if (!argb) return nullptr;
     if (argb->pitch != argb->w * 4) {  // ARGB8888 rows are always packed, but be sure
         SayOnceFormatted("kit: unexpected row layout in picture \"%s\"", path);
         SDL_FreeSurface(argb);
@@ -542,6 +565,8 @@ int PrepareImage(int image) {
 long PictureTexturesMade() { return texturesMade; }
 
 long PicturesDecoded() { return decodes; }
+
+long long PictureBytesDecoded() { return bytesDecoded; }
 
 int DeleteImage(int image, int) {
     if (!FindPicture(image)) return -1;

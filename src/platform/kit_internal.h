@@ -230,6 +230,16 @@ struct PictureHeader {
 // than any real JPEG. The source is left at its start.
 bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, PictureHeader* out);
 
+// ---- PNG pictures (kit_png.cpp) ----
+struct PngPicture {
+    SDL_Surface* argb = nullptr;  // ARGB8888, tightly packed; nullptr when it cannot be decoded
+    bool hasAlpha = false;        // without an alpha channel, pure black is keyed out
+    Sint64 bytesFed = 0;          // the bytes handed to the decoder
+    char why[200] = "";           // why it cannot be decoded
+};
+// Decodes a PNG's bytes up to its last row: compressed data after that row is never inflated.
+PngPicture DecodePng(const Uint8* bytes, size_t count);
+
 // ---- pictures (kit_images.cpp) ----
 // One decoded file, a movie, or an atlas page of small pictures: the textures every handle
 // cut from it shares.

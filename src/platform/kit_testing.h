@@ -19,6 +19,10 @@ long DecodedMovieFrames();
 // Picture files (or their bytes held in memory) handed to the decoder so far, whether they
 // decoded or not.
 long PicturesDecoded();
+// Bytes of picture files handed to their decoders so far: a BMP's or JPEG's as far as its
+// decoder read them; a PNG's as far as they were fed to its decoder, in pieces of at most
+// 64 KiB (a chunk other than image data whole) until its last row had come.
+long long PictureBytesDecoded();
 // Textures made so far for pictures, atlas pages and glyph pages (not movies).
 long PictureTexturesMade();
 // Font faces opened so far.

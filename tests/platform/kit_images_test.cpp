@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bad_picture_files.h"
 #include "kit_fixture.h"
 
 namespace kittest {
@@ -632,6 +633,53 @@ TEST_F(ImageTest, AJpegWhoseDecodingWouldOutrunItsStructureIsRefusedBeforeDecodi
         EXPECT_NEAR(Red(p), 0x20, 3);
         EXPECT_NEAR(Green(p), 0xC0, 3);
         EXPECT_NEAR(Blue(p), 0x40, 3);
+    }
+}
+
+// A PNG whose compressed image data goes on after its last row with a GiB of zeros (about
+// 1 MB of file), in one chunk of image data or in many, interlaced or not, decodes to its own
+// pixels, and its decoder is fed the file only up to the piece (at most 64 KiB) holding the
+// last of its rows: the zeros after them are never inflated.
+TEST_F(ImageTest, APngIsDecodedOnlyUpToItsLastRow) {
+    const struct {
+        const char* file;
+        bool interlaced;
+        size_t chunkBytes;
+    } cases[] = {
+        {"zeros-after-rows.png", false, size_t(1) << 30},
+        {"zeros-after-rows-many-chunks.png", false, 8192},
+        {"zeros-after-interlaced-rows.png", true, size_t(1) << 30},
+    };
+    badpictures::PngImage image;
+    image.width = 64;
+    image.height = 64;
+    image.colourType = 6;
+    for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++)
+            for (int v : {x * 4, y * 4, (x + y) * 2, 255}) image.samples.push_back(uint16_t(v));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = ScratchPath(c.file);
+        image.interlaced = c.interlaced;
+        long long rowsEnd =
+            badpictures::WritePngWithTrailingZeros(path, image, 1LL << 30, c.chunkBytes);
+        ASSERT_GT(rowsEnd, 0);
+        long long fedBefore = PictureBytesDecoded();
+        ::testing::internal::CaptureStderr();
+        int picture = LoadImageFile(path.c_str(), 0);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_GT(picture, 0) << said;
+        EXPECT_EQ(said, "");
+        EXPECT_LT(PictureBytesDecoded() - fedBefore, rowsEnd + (64 << 10));
+        ClearDrawTarget();
+        DrawImage(0, 0, picture, 0);
+        std::vector<unsigned> screen = Screen();
+        int wrong = 0;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++)
+                wrong += screen[size_t(y) * 640 + x] != Rgb(x * 4, y * 4, (x + y) * 2);
+        EXPECT_EQ(wrong, 0);
+        DeleteImage(picture, 0);
     }
 }
 

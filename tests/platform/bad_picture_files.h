@@ -1,0 +1,54 @@
+// Picture files made byte by byte, true ones of every kind and damaged or hostile ones, written
+// to a path. Plain C++ without any library, so that a small program can make the same files.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace badpictures {
+
+// A PNG as its file states it.
+struct PngImage {
+    int width = 0, height = 0;
+    int bitDepth = 8;    // 1, 2, 4, 8 or 16
+    int colourType = 6;  // 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGB and alpha
+    bool interlaced = false;
+    // Row by row, pixel by pixel, channel by channel, each at bitDepth; a palette index for
+    // colour type 3.
+    std::vector<uint16_t> samples;
+    std::vector<uint8_t> palette;       // red, green, blue of each entry (colour type 3)
+    std::vector<uint8_t> transparency;  // the transparency chunk's bytes; none when empty
+};
+
+// The samples of one pixel: 1 (grey, palette), 2 (grey and alpha), 3 (RGB) or 4 (RGBA).
+int PngChannels(int colourType);
+
+// The whole file: signature, header, palette and transparency chunks, the image data (its
+// rows stored uncompressed in one zlib stream) in one chunk, and the end chunk.
+std::string PngFile(const PngImage& image);
+
+// Writes the bytes as the whole file; false when it cannot.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// A true PNG whose compressed image data goes on after the picture's last row with
+// `zeroBytes` zero bytes, compressed about a thousand to one (a GiB of them in about 1 MB),
+// the stream's check word counting them; the image data is cut into chunks of at most
+// `chunkBytes`. A decoder that inflates the whole stream before it ends the picture works
+// through all of them. Returns the file's bytes up to the last byte of the picture's own rows,
+// or -1 when the file could not be written.
+long long WritePngWithTrailingZeros(const std::string& path, const PngImage& image,
+                                    long long zeroBytes, size_t chunkBytes);
+
+// A true PNG with a comment chunk whose check word is wrong, before its image data: a decoder
+// warns of it and goes on.
+bool WritePngWithDamagedComment(const std::string& path, const PngImage& image);
+
+// A PNG whose image data does not start as a zlib stream does.
+bool WritePngWithDamagedImageData(const std::string& path, const PngImage& image);
+
+// A PNG whose image data ends, whole chunks and end chunk included, half way through its rows.
+bool WritePngEndingHalfWayThroughItsRows(const std::string& path, const PngImage& image);
+
+}  // namespace badpictures

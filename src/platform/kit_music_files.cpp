@@ -21,9 +21,10 @@ bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
            SDL_RWread(source, into, 1, count) == count;
 }
 
+// True when the file holds the marker (at most 32 bytes) at `at`.
 bool BytesAt(SDL_RWops* source, Sint64 at, const char* expected) {
-    char seen[16];
-    size_t count = std::strlen(expected);
+    char seen[32];
+    size_t count = std::min(std::strlen(expected), sizeof seen);
     return ReadAt(source, at, seen, count) && std::memcmp(seen, expected, count) == 0;
 }
 
@@ -105,10 +106,10 @@ bool ReadFrameHeader(const Uint8* h, FrameHeader* frame) {
 Sint64 TrailingTagBytes(SDL_RWops* source, Sint64 start, Sint64 end, const char** damage) {
     Sint64 length = end - start;
     if (length >= 128 && BytesAt(source, end - 128, "TAG")) return 128;  // ID3v1: fixed size
-    if (length >= 32 && BytesAt(source, end - 32, "APETAGEX")) {
+    Uint8 footer[32];
+    if (length >= 32 && ReadAt(source, end - 32, footer, sizeof footer) &&
+        std::memcmp(footer, "APETAGEX", 8) == 0) {
         // The footer's size counts the items and the footer; a header is flagged apart.
-        Uint8 footer[32];
-        if (!ReadAt(source, end - 32, footer, sizeof footer)) return 0;
         auto le32 = [&](int at) {
             return Sint64(footer[at]) | Sint64(footer[at + 1]) << 8 |
                    Sint64(footer[at + 2]) << 16 | Sint64(footer[at + 3]) << 24;
@@ -129,7 +130,7 @@ Sint64 TrailingTagBytes(SDL_RWops* source, Sint64 start, Sint64 end, const char*
         *damage = "has a damaged Lyrics3 tag at its end";
         return -1;
     }
-    if (length >= 20 && BytesAt(source, end - 9, "LYRICSEND")) {
+    if (length >= 15 && BytesAt(source, end - 9, "LYRICSEND")) {
         // Lyrics3 v1 has no size: its start is found within the most it may hold (5100 bytes
         // of lyrics and the start marker).
         char window[5120];
@@ -141,7 +142,7 @@ Sint64 TrailingTagBytes(SDL_RWops* source, Sint64 start, Sint64 end, const char*
         return -1;
     }
     if (length >= 48 && BytesAt(source, end - 48, "Brava Software Inc.")) {
-        *damage = "has a MusicMatch tag at its end, which the game does not read";
+        *damage = "has a MusicMatch tag at its end, a kind the game does not step over";
         return -1;
     }
     return 0;
@@ -173,16 +174,16 @@ Sint64 RangeSeek(SDL_RWops* source, Sint64 offset, int whence) {
 size_t RangeRead(SDL_RWops* source, void* into, size_t size, size_t count) {
     FileRange& r = RangeOf(source);
     if (size == 0 || r.at >= r.length) return 0;
-    Sint64 wanted = std::min<Sint64>(Sint64(size) * Sint64(count), r.length - r.at);
-    wanted -= wanted % Sint64(size);
+    size_t objects = std::min(count, size_t(r.length - r.at) / size);
     if (r.fileAt != r.start + r.at) {
         r.fileAt = SDL_RWseek(r.file, r.start + r.at, RW_SEEK_SET);
         if (r.fileAt != r.start + r.at) return 0;
     }
-    size_t got = SDL_RWread(r.file, into, 1, size_t(wanted));
-    r.at += Sint64(got);
-    r.fileAt += Sint64(got);
-    return got / size;
+    size_t got = SDL_RWread(r.file, into, size, objects);
+    r.at += Sint64(got * size);
+    // A read cut short may have taken part of an object: the file's place is then unknown.
+    r.fileAt = got == objects ? r.fileAt + Sint64(got * size) : -1;
+    return got;
 }
 
 size_t RangeWrite(SDL_RWops*, const void*, size_t, size_t) {

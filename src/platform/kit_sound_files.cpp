@@ -85,8 +85,6 @@ const char* WrongSamples(const WaveFormat& f, char* reason, size_t size) {
             std::snprintf(reason, size, "has %lld channels", f.channels);
         } else if (f.rate < MinEffectRate || f.rate > MaxEffectRate) {
             std::snprintf(reason, size, "is sampled at %lld Hz", f.rate);
-        } else if (f.blockAlign * 8 != f.channels * f.bits) {
-            return "has a WAV header cut short or damaged (its block size is not its samples')";
         } else {
             return nullptr;
         }
@@ -129,6 +127,12 @@ bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const 
         SayOnceFormatted("kit: sound \"%s\" %s; a sound effect is PCM of 8, 16, 24 or 32 bits or "
                          "32-bit float, mono or stereo, at %lld to %lld Hz; not loaded",
                          path, wrong, MinEffectRate, MaxEffectRate);
+        return false;
+    }
+    if (format.blockAlign * 8 != format.channels * format.bits) {
+        SayOnceFormatted("kit: sound \"%s\" has a WAV header cut short or damaged (its block size "
+                         "is not its samples'); not loaded",
+                         path);
         return false;
     }
     long long frames = dataBytes / format.blockAlign;

@@ -240,8 +240,8 @@ TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
 // it, in one line naming the file and what it holds: samples coded otherwise than plain PCM or
 // float (each of these, loaded by the mixer, once held hundreds of megabytes to gigabytes as
 // a set's effects: ADPCM and u-law at rates of millions of hertz), a rate above any effect's
-// (30 s of noise at 192 kHz: 11.5 MB of file, 92 MB held), more channels than stereo, sample
-// sizes no WAV reader takes.
+// (30 s at 192 kHz: 11.5 MB of file, 92 MB held), more channels than stereo, sample sizes no
+// WAV reader takes.
 TEST_F(SoundTest, AWavOfAnotherKindThanASoundEffectsIsRefusedByWhatItHolds) {
     using badsound::WaveShape;
     const struct {

@@ -319,7 +319,7 @@ TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
     }
 }
 
-// The title music as a hostile tester made it: bgm00.mp3 with an ID3v2.4 tag whose title frame
+// The title music as a hostile hand made it: bgm00.mp3 with an ID3v2.4 tag whose title frame
 // declares 64 KB of UTF-16 text in a tag a few bytes long. The mixer's own tag reader took the
 // declared size and ended the game at its start, every time; the kit steps over the tag by its
 // header's size and gives the mixer the audio after it, which loads without a word. (Loaded in

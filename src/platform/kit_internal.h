@@ -343,19 +343,43 @@ void CloseMovie(Sheet& sheet);
 bool StartText();
 void ReleaseFonts();
 
-// ---- sound files (kit_sound_files.cpp) ----
+// ---- sound files (kit_sound_files.cpp, kit_music_files.cpp) ----
 // A sound effect lasts seconds, and is held whole as samples; music is streamed from its file.
 constexpr int MaxEffectSeconds = 30;
 // 30 s at 96 kHz in 32-bit stereo is 23 MB.
 constexpr Sint64 MaxEffectFileBytes = Sint64(32) << 20;
 // An hour of music at 256 kbit/s is 115 MB.
 constexpr Sint64 MaxMusicFileBytes = Sint64(128) << 20;
+// The sample rates a sound effect may have.
+constexpr long long MinEffectRate = 8000, MaxEffectRate = 96000;
+// The mixer's own format, as it was opened: every effect is converted to it when loaded.
+struct MixerFormat {
+    int rate = 44100;
+    SDL_AudioFormat format = AUDIO_S16SYS;
+    int channels = 2;
+};
 // Reads an effect's WAV header and chunks from the file's start, before anything is decoded:
-// false, said once naming the file, for a file that is not WAV, is damaged, or lasts longer
-// than any sound effect; otherwise *samplesBytes is the most the mixer can hold of it at its
-// rate and frame size. The source is left at its start.
-bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, int mixerRate,
-                   int mixerFrameBytes, Sint64* samplesBytes);
+// false, said once naming the file, for a file that is not WAV, is damaged, holds samples of
+// another kind than plain PCM (8, 16, 24 or 32 bits) or 32-bit float, has other than 1 or 2
+// channels or a rate outside 8000 to 96000 Hz, or lasts longer than any sound effect.
+// Otherwise *keptBytes is what the mixer keeps of it once loaded: the samples as the WAV
+// reader gives them, or when they need converting to the mixer's format, the conversion buffer
+// the mixer allocates for them (SDL_BuildAudioCVT's len_mult times their length), which it
+// keeps whole. The source is left at its start.
+bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const MixerFormat& mixer,
+                   Sint64* keptBytes);
+// Where a music file's MPEG audio lies: from its first frame to the end of its last, leaving
+// out the tags before it (ID3v2) and after it (ID3v1, APE, Lyrics3).
+struct AudioRange {
+    Sint64 start = 0, end = 0;
+};
+// Reads a music file's tags and first frames before the mixer sees it: false, said once naming
+// the file, when it is not MPEG layer III audio by its bytes (whatever its name says) or a tag
+// in it is damaged. The source is left at its start.
+bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRange* audio);
+// A source over only the given range of the file, which it takes over (closing it when it is
+// closed); nullptr, with the file closed, when it cannot be made.
+SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range);
 
 // ---- sound (kit_sound.cpp) ----
 bool OpenSound();

@@ -1,6 +1,7 @@
-// Sound over SDL2_mixer: effects are chunks, each on a mixer channel of its own; music is one
-// streamed track at a time. Stopping keeps the position, so playing "from where it stopped"
-// resumes; playing from the start rewinds.
+// Sound over SDL2_mixer: effects are chunks, each on a mixer channel of its own, from WAV files
+// the kit has read the format of first (kit_sound_files.cpp); music is one streamed MP3 track
+// at a time, the mixer given only the audio of its file (kit_music_files.cpp). Stopping keeps
+// the position, so playing "from where it stopped" resumes; playing from the start rewinds.
 //
 // An effect's position is counted exactly, in bytes the mixer has played, by an effect hook on
 // its channel. Resuming an effect part-way plays the rest of it; a looping effect resumed
@@ -27,7 +28,7 @@ struct Sound {
     std::string path;
     Mix_Chunk* chunk = nullptr;  // an effect
     Mix_Music* music = nullptr;  // a streamed track
-    BudgetShare share;           // an effect's samples, a track read whole
+    BudgetShare share;           // what the mixer keeps of an effect
     int volume = 255;
     bool active = false;  // played and not stopped since (a once-sound may have ended)
     bool loop = false;
@@ -43,7 +44,8 @@ struct Sound {
 };
 
 bool audioOpen = false;
-int frameBytes = 4, frequency = 44100;
+MixerFormat mixer;
+int frameBytes = 4;
 int nextLoadMode = 0;
 std::unordered_map<int, std::unique_ptr<Sound>> sounds;
 int channelCount = 0;
@@ -165,40 +167,27 @@ bool MusicPlaying(int handle) {
     return currentMusic == handle && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
 
-// The kind of track a music file holds, by its name's extension as the mixer guesses it for
-// a file it opens itself; by its contents when the name says nothing it knows.
-Mix_MusicType MusicTypeOf(const char* path) {
-    const char* dot = std::strrchr(path, '.');
-    if (!dot) return MUS_NONE;
-    const struct {
-        const char* extension;
-        Mix_MusicType type;
-    } types[] = {
-        {"mp3", MUS_MP3}, {"mpg", MUS_MP3}, {"mpeg", MUS_MP3}, {"mad", MUS_MP3},
-        {"ogg", MUS_OGG}, {"wav", MUS_WAV}, {"flac", MUS_FLAC}, {"opus", MUS_OPUS},
-        {"mid", MUS_MID}, {"midi", MUS_MID}, {"kar", MUS_MID},
-    };
-    for (const auto& t : types)
-        if (SDL_strcasecmp(dot + 1, t.extension) == 0) return t.type;
-    return MUS_NONE;
+// The mixer's source for a music file the kit has opened: only its MPEG audio, from the first
+// frame to the last, never its tags; nullptr, said once, when the file is no MP3 audio. The
+// file is closed either way once the source is done with.
+SDL_RWops* MusicSource(SDL_RWops* file, const char* path) {
+    AudioRange audio;
+    if (!ExamineMusic(file, SDL_RWsize(file), path, &audio)) {
+        SDL_RWclose(file);
+        return nullptr;
+    }
+    return OpenFileRange(file, audio);
 }
 
-// What the sound will hold, taken from the budget before the mixer reads the file: an effect's
-// samples, as its header tells them; a track in a format the mixer reads whole (anything but
-// the streamed MP3, Ogg, WAV, FLAC and Opus), its file. False, said once, when the file is no
-// effect the kit decodes or the budget has no room for it.
-bool ShareFor(Sound& sound, SDL_RWops* source, bool music) {
+// What the mixer will keep of an effect, taken from the budget before it reads the file;
+// false, said once, when the file is no effect the kit decodes or the budget has no room.
+// What the header says is what the mixer keeps, the data taken at what the file really holds
+// (a data chunk may claim more), so nothing is given back once it has loaded.
+bool TakeEffectShare(Sound& sound, SDL_RWops* source) {
     const char* path = sound.path.c_str();
-    Sint64 fileBytes = SDL_RWsize(source);
-    if (music) {
-        Mix_MusicType type = MusicTypeOf(path);
-        bool streamed = type == MUS_MP3 || type == MUS_OGG || type == MUS_WAV ||
-                        type == MUS_FLAC || type == MUS_OPUS;
-        return streamed || sound.share.Take(fileBytes, "music", path, "a track read whole");
-    }
-    Sint64 samples = 0;
-    return ExamineEffect(source, fileBytes, path, frequency, frameBytes, &samples) &&
-           sound.share.Take(samples, "sound", path, "its samples");
+    Sint64 kept = 0;
+    return ExamineEffect(source, SDL_RWsize(source), path, mixer, &kept) &&
+           sound.share.Take(kept, "sound", path, "its samples as the mixer keeps them");
 }
 
 void FreeSound(int handle, Sound& s) {
@@ -232,10 +221,8 @@ bool OpenSound() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Uint16 format = 0;
-    int channels = 2;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    frameBytes = std::max(1, int(SDL_AUDIO_BITSIZE(format) / 8) * channels);
+    Mix_QuerySpec(&mixer.rate, &mixer.format, &mixer.channels);
+    frameBytes = std::max(1, int(SDL_AUDIO_BITSIZE(mixer.format) / 8) * mixer.channels);
     channelCount = 0;
     freeChannels.clear();
     Mix_AllocateChannels(0);
@@ -288,14 +275,17 @@ int LoadSoundFile(const char* path, int, int) {
     SDL_RWops* source = OpenAssetFile(path, music ? "music" : "sound",
                                       music ? MaxMusicFileBytes : MaxEffectFileBytes, &how);
     if (how == AssetOpen::Refused) return -1;
-    if (source && !ShareFor(*sound, source, music)) {
+    if (source && music) {
+        source = MusicSource(source, path);
+        if (!source) return -1;
+    } else if (source && !TakeEffectShare(*sound, source)) {
         SDL_RWclose(source);
         return -1;
     }
-    // The mixer takes the file over either way: an effect is read whole and the file closed,
+    // The mixer takes the source over either way: an effect is read whole and the file closed,
     // a track keeps it open to stream from until it is freed.
     if (source && music) {
-        sound->music = Mix_LoadMUSType_RW(source, MusicTypeOf(path), 1);
+        sound->music = Mix_LoadMUSType_RW(source, MUS_MP3, 1);
     } else if (source) {
         sound->chunk = Mix_LoadWAV_RW(source, 1);
     }
@@ -304,12 +294,7 @@ int LoadSoundFile(const char* path, int, int) {
         SayOnceFormatted("kit: cannot load sound \"%s\": %s", path, Mix_GetError());
         return -1;
     }
-    if (sound->chunk) {
-        sound->channel = TakeChannel();
-        // The header gave the most it could hold; the rest goes back.
-        Sint64 held = sound->share.Bytes();
-        if (held > Sint64(sound->chunk->alen)) sound->share.GiveBack(held - sound->chunk->alen);
-    }
+    if (sound->chunk) sound->channel = TakeChannel();
     int handle = NewHandle();
     sounds[handle] = std::move(sound);
     return handle;
@@ -378,7 +363,7 @@ double SoundPositionSeconds(int handle) {
         return s->resumeSeconds;
     }
     Uint32 offset = ResumePoint(*s);
-    return double(offset) / double(frameBytes) / double(frequency);
+    return double(offset) / double(frameBytes) / double(mixer.rate);
 }
 
 int SoundVolume(int handle) {
@@ -389,4 +374,9 @@ int SoundVolume(int handle) {
 int IsSoundStreamed(int handle) {
     Sound* s = FindSound(handle);
     return s ? (s->music ? 1 : 0) : -1;
+}
+
+const char* MusicTagTitle(int handle) {
+    Sound* s = FindSound(handle);
+    return s && s->music ? Mix_GetMusicTitleTag(s->music) : nullptr;
 }

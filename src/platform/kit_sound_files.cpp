@@ -1,9 +1,12 @@
 // What a sound effect's file is before the mixer decodes it. An effect is held whole in
-// memory as the mixer's samples, so its length must be known first: only WAV files are
-// decoded (their header says how many samples they hold; other formats tell that only once
-// decoded), and one lasting longer than any sound effect, or whose samples would take the
+// memory as the mixer's samples, so what it will cost must be known first: only WAV files
+// are decoded (their header says how many samples they hold; other formats tell that only
+// once decoded), and only those holding the samples a sound effect has: plain PCM or 32-bit
+// float, mono or stereo, sampled at 8000 to 96000 Hz. A WAV of any other kind (ADPCM, u-law,
+// a-law, ...), one lasting longer than any sound effect, or one whose samples would take the
 // asset set past its memory budget, is refused before it is read.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/kit_internal.h"
@@ -14,8 +17,17 @@ namespace {
 long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
 long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
 
+// WAV format tags.
+constexpr long long PcmTag = 0x0001, FloatTag = 0x0003, ExtensibleTag = 0xFFFE;
+
+// The rest of the subformat GUID of a WAVE_FORMAT_EXTENSIBLE header, after the two bytes of
+// the format tag it stands for.
+constexpr Uint8 ExtensibleGuidTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                          0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
 struct WaveFormat {
-    long long channels = 0, rate = 0, bits = 0;
+    long long encoding = 0;  // the format tag, or for an extensible header its subformat's
+    long long channels = 0, rate = 0, blockAlign = 0, bits = 0;
 };
 
 // The format chunk and the size of the sample data, walking the file's chunks; nullptr, or
@@ -33,29 +45,74 @@ const char* WalkWave(ForwardReader& in, Sint64 fileBytes, WaveFormat* format, Si
         long long size = Le32(chunk + 4);
         long long padded = size + (size & 1);
         if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveFormat) {
-            Uint8 fields[16];
+            // The common fields, then for an extensible header its size, valid bits, channel
+            // mask and subformat GUID.
+            Uint8 fields[40];
             if (size < 16 || !in.Bytes(fields, 16)) return Damaged;
+            format->encoding = Le16(fields);
             format->channels = Le16(fields + 2);
             format->rate = Le32(fields + 4);
+            format->blockAlign = Le16(fields + 12);
             format->bits = Le16(fields + 14);
-            haveFormat = true;
             padded -= 16;
+            if (format->encoding == ExtensibleTag) {
+                if (size < 40 || !in.Bytes(fields + 16, 24) || Le16(fields + 16) < 22)
+                    return Damaged;
+                padded -= 24;
+                format->encoding = std::memcmp(fields + 26, ExtensibleGuidTail, 14) == 0
+                                       ? Le16(fields + 24)
+                                       : -1;
+            }
+            haveFormat = true;
         } else if (std::memcmp(chunk, "data", 4) == 0 && *dataBytes < 0) {
             // A header may claim more than the file holds; the mixer reads what there is.
             *dataBytes = std::min<Sint64>(size, fileBytes - in.Position());
         }
         if (!in.Skip(padded)) break;
     }
-    if (!haveFormat || *dataBytes < 0 || format->channels <= 0 || format->rate <= 0 ||
-        format->bits <= 0)
-        return Damaged;
+    if (!haveFormat || *dataBytes < 0) return Damaged;
     return nullptr;
+}
+
+// Why the samples are none a sound effect has, or nullptr when they are.
+const char* WrongSamples(const WaveFormat& f, char* reason, size_t size) {
+    if (f.encoding == PcmTag || f.encoding == FloatTag) {
+        bool pcm = f.encoding == PcmTag;
+        if (pcm ? !(f.bits == 8 || f.bits == 16 || f.bits == 24 || f.bits == 32) : f.bits != 32) {
+            std::snprintf(reason, size, "holds %lld-bit %s samples", f.bits,
+                          pcm ? "PCM" : "float");
+        } else if (f.channels < 1 || f.channels > 2) {
+            std::snprintf(reason, size, "has %lld channels", f.channels);
+        } else if (f.rate < MinEffectRate || f.rate > MaxEffectRate) {
+            std::snprintf(reason, size, "is sampled at %lld Hz", f.rate);
+        } else {
+            return nullptr;
+        }
+        return reason;
+    }
+    const struct {
+        long long tag;
+        const char* name;
+    } kinds[] = {
+        {0x0002, "MS ADPCM"}, {0x0011, "IMA ADPCM"}, {0x0006, "a-law"},
+        {0x0007, "u-law"},    {0x0050, "MPEG"},      {0x0055, "MP3"},
+    };
+    const char* name = nullptr;
+    for (const auto& k : kinds)
+        if (k.tag == f.encoding) name = k.name;
+    if (name)
+        std::snprintf(reason, size, "holds %s samples", name);
+    else if (f.encoding < 0)
+        std::snprintf(reason, size, "holds samples of a kind its header does not name");
+    else
+        std::snprintf(reason, size, "holds samples of WAV format 0x%04llx", f.encoding);
+    return reason;
 }
 
 }  // namespace
 
-bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, int mixerRate,
-                   int mixerFrameBytes, Sint64* samplesBytes) {
+bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const MixerFormat& mixer,
+                   Sint64* keptBytes) {
     ForwardReader in(source, fileBytes);
     WaveFormat format;
     Sint64 dataBytes = 0;
@@ -65,17 +122,47 @@ bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, int mi
         SayOnceFormatted("kit: sound \"%s\" %s; not loaded", path, damage);
         return false;
     }
-    // Every format the mixer decodes holds at least `bits` bits a sample (compressed ones
-    // say their coded bits), so this is the most frames the data can give.
-    long long frames = dataBytes * 8 / (format.bits * format.channels);
+    char reason[96];
+    if (const char* wrong = WrongSamples(format, reason, sizeof reason)) {
+        SayOnceFormatted("kit: sound \"%s\" %s; a sound effect is PCM of 8, 16, 24 or 32 bits or "
+                         "32-bit float, mono or stereo, at %lld to %lld Hz; not loaded",
+                         path, wrong, MinEffectRate, MaxEffectRate);
+        return false;
+    }
+    if (format.blockAlign * 8 != format.channels * format.bits) {
+        SayOnceFormatted("kit: sound \"%s\" has a WAV header cut short or damaged (its block size "
+                         "is not its samples'); not loaded",
+                         path);
+        return false;
+    }
+    long long frames = dataBytes / format.blockAlign;
     if (frames > MaxEffectSeconds * format.rate) {
         SayOnceFormatted("kit: sound \"%s\" lasts %lld s, longer than any sound effect (at most "
                          "%d s); not loaded",
                          path, frames / format.rate, MaxEffectSeconds);
         return false;
     }
-    // The mixer holds the samples at its own rate and frame size.
-    *samplesBytes = (frames * mixerRate / format.rate + 1) * mixerFrameBytes;
+    // The samples as SDL's WAV reader gives them: 24-bit ones widened to 32 bits.
+    SDL_AudioFormat read = format.encoding == FloatTag ? AUDIO_F32LSB
+                           : format.bits == 8          ? AUDIO_U8
+                           : format.bits == 16         ? AUDIO_S16LSB
+                                                       : AUDIO_S32LSB;
+    Sint64 length = frames * format.channels * (SDL_AUDIO_BITSIZE(read) / 8);
+    // Samples in another format than the mixer's are converted in a buffer of len_mult times
+    // their length, built by the same call as the mixer's; the mixer keeps that buffer whole.
+    if (read == mixer.format && format.channels == mixer.channels && format.rate == mixer.rate) {
+        *keptBytes = length;
+        return true;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, read, Uint8(format.channels), int(format.rate), mixer.format,
+                          Uint8(mixer.channels), mixer.rate) < 0) {
+        SayOnceFormatted("kit: sound \"%s\" cannot be converted to the mixer's format: %s; not "
+                         "loaded",
+                         path, SDL_GetError());
+        return false;
+    }
+    *keptBytes = length * cvt.len_mult;
     return true;
 }
 

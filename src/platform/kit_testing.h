@@ -36,6 +36,9 @@ double SoundPositionSeconds(int sound);
 int SoundVolume(int sound);
 // 1 for a streamed sound (music), 0 for an effect held whole, -1 for a bad handle.
 int IsSoundStreamed(int sound);
+// The title the mixer read from a music track's own tags: "" when it read none (the kit gives
+// it only the track's audio); nullptr for an effect or a bad handle.
+const char* MusicTagTitle(int sound);
 // Holds GetMilliseconds at the given time (movies and every other user of the clock then
 // see it standing there); a negative time lets the real clock run again.
 void SetTestClock(int milliseconds);

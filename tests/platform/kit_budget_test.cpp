@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bad_sound_files.h"
 #include "kit_fixture.h"
 #include "movies.h"
 
@@ -108,7 +109,8 @@ TEST_F(BudgetTest, APaddedPictureKeepsOnlyThePicturesOwnBytes) {
     EXPECT_EQ(Pixel(1, 0), pattern[1]);
 }
 
-// Past the budget, a sound effect's samples and a movie's frames are refused as a picture is.
+// Past the budget, a sound effect's samples (as the mixer keeps them) and a movie's frames are
+// refused as a picture is.
 TEST_F(BudgetTest, SoundsAndMoviesCountAgainstTheSameBudget) {
     std::string wav = ScratchPath("second.wav");
     WriteWav(wav, 1.0);  // 176,400 bytes of samples at the mixer's 44100 Hz stereo
@@ -116,6 +118,18 @@ TEST_F(BudgetTest, SoundsAndMoviesCountAgainstTheSameBudget) {
     ExpectRefused(wav, "memory budget", [&] { return LoadSoundFile(wav.c_str(), 1, 0); });
     SetAssetBudget(AssetBytesHeld() + 200000);
     int sound = LoadSoundFile(wav.c_str(), 1, 0);
+    EXPECT_GT(sound, 0);
+    DeleteSound(sound);
+
+    // A second of 16-bit mono at 22050 Hz: 44,100 bytes of samples, which the mixer converts in
+    // a buffer it keeps whole, 16 times their size (2 to float, 2 to stereo, 2 up to 44100 Hz
+    // and 2 for the resampler's scratch space).
+    std::string mono = ScratchPath("half-rate.wav");
+    ASSERT_TRUE(badsound::WriteWave(mono, {badsound::WavePcm, 0, 1, 22050, 16, 1.0}));
+    SetAssetBudget(AssetBytesHeld() + 44100 * 16 - 1);
+    ExpectRefused(mono, "memory budget", [&] { return LoadSoundFile(mono.c_str(), 1, 0); });
+    SetAssetBudget(AssetBytesHeld() + 44100 * 16);
+    sound = LoadSoundFile(mono.c_str(), 1, 0);
     EXPECT_GT(sound, 0);
     DeleteSound(sound);
 

@@ -1,11 +1,15 @@
 // Sound with the dummy audio driver: effects and streamed music stop, resume from where they
-// stopped, rewind, loop and end; volumes; bad handles.
+// stopped, rewind, loop and end; volumes; bad handles; sound files of every kind a player may
+// bring, and what the kit lets the mixer see of them.
 #include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 
+#include "../support/child_process.h"
+#include "bad_sound_files.h"
 #include "kit_fixture.h"
 
 namespace kittest {
@@ -17,6 +21,8 @@ protected:
         KitTest::SetUp();
         WriteWav(ScratchPath("long.wav"), 4.0);
         WriteWav(ScratchPath("short.wav"), 0.15);
+        ASSERT_TRUE(badsound::WriteFileBytes(ScratchPath("long.mp3"), badsound::Mp3Frames(4.0)));
+        ASSERT_TRUE(badsound::WriteFileBytes(ScratchPath("short.mp3"), badsound::Mp3Frames(0.15)));
     }
     // Waits (up to two seconds of real time) until the condition holds.
     static bool WaitFor(const std::function<bool()>& done) {
@@ -59,11 +65,11 @@ TEST_F(SoundTest, AnEffectResumesFromWhereItStoppedAndRewindsFromTheStart) {
 }
 
 TEST_F(SoundTest, MusicResumesFromWhereItStoppedAndRewindsFromTheStart) {
-    StopResumeAndRewind(Load("long.wav", true));
+    StopResumeAndRewind(Load("long.mp3", true));
 }
 
 TEST_F(SoundTest, MusicKeepsItsPlaceWhileAnotherTrackPlays) {
-    int first = Load("long.wav", true), second = Load("long.wav", true);
+    int first = Load("long.mp3", true), second = Load("long.mp3", true);
     PlaySoundHandle(first, 3, 1);
     ASSERT_TRUE(WaitFor([&] { return SoundPositionSeconds(first) >= 1.1; }));
     StopSoundHandle(first);
@@ -74,16 +80,15 @@ TEST_F(SoundTest, MusicKeepsItsPlaceWhileAnotherTrackPlays) {
     PlaySoundHandle(first, 3, 0);
     EXPECT_EQ(0, IsSoundPlaying(second));
     EXPECT_EQ(1, IsSoundPlaying(first));
-    // SDL_mixer seeks a streamed WAV to whole seconds (MP3 music exactly), so the first
-    // track is back at its stop position or at the second before it, never at its start.
-    EXPECT_GE(SoundPositionSeconds(first), 1.0);
+    // MP3 music is seeked to the sample: the first track is back at its stop position.
+    EXPECT_GE(SoundPositionSeconds(first), stopped - 0.05);
     EXPECT_LE(SoundPositionSeconds(first), stopped + 0.05);
     StopSoundHandle(first);
 }
 
 TEST_F(SoundTest, PlayingOnceEndsAndLoopingGoesOn) {
     int once = Load("short.wav", false), looped = Load("short.wav", false);
-    int music = Load("short.wav", true);
+    int music = Load("short.mp3", true);
     PlaySoundHandle(once, 1, 1);
     PlaySoundHandle(looped, 3, 1);
     PlaySoundHandle(music, 1, 1);
@@ -123,7 +128,7 @@ TEST_F(SoundTest, VolumeIsClampedTo0Through255) {
 }
 
 TEST_F(SoundTest, TheStreamingModeHoldsForTheNextLoadOnly) {
-    int music = Load("short.wav", true);
+    int music = Load("short.mp3", true);
     int effect = LoadSoundFile(ScratchPath("short.wav").c_str(), 3, -1);
     EXPECT_EQ(IsSoundStreamed(music), 1);
     EXPECT_EQ(IsSoundStreamed(effect), 0);
@@ -144,10 +149,10 @@ TEST_F(SoundTest, BadHandlesAndMissingFilesDoNothing) {
         EXPECT_EQ(-1, DeleteSound(handle));
     }
     // A deleted playing track stops with it.
-    int music = Load("long.wav", true);
+    int music = Load("long.mp3", true);
     PlaySoundHandle(music, 3, 1);
     EXPECT_EQ(0, DeleteSound(music));
-    int next = Load("long.wav", true);
+    int next = Load("long.mp3", true);
     EXPECT_GT(next, music);
 }
 
@@ -229,6 +234,209 @@ TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
     int sound = LoadSoundFile(minute.c_str(), 3, -1);
     EXPECT_GT(sound, 0);
     DeleteSound(sound);
+}
+
+// A WAV of another kind than a sound effect's is refused by its header, before the mixer reads
+// it, in one line naming the file and what it holds: samples coded otherwise than plain PCM or
+// float (each of these, loaded by the mixer, once held hundreds of megabytes to gigabytes as
+// a set's effects: ADPCM and u-law at rates of millions of hertz), a rate above any effect's
+// (30 s at 192 kHz: 11.5 MB of file, 92 MB held), more channels than stereo, sample sizes no
+// WAV reader takes.
+TEST_F(SoundTest, AWavOfAnotherKindThanASoundEffectsIsRefusedByWhatItHolds) {
+    using badsound::WaveShape;
+    const struct {
+        const char* name;
+        WaveShape shape;
+        const char* says;
+    } cases[] = {
+        {"noise.wav", {badsound::WavePcm, 0, 1, 192000, 16, 30.0}, "sampled at 192000 Hz"},
+        // 32 MB in all: a 48-byte header and the data.
+        {"ok.wav", {badsound::WaveImaAdpcm, 0, 1, 3000000, 4, 0, (32LL << 20) - 48}, "IMA ADPCM"},
+        {"select.wav", {badsound::WaveMsAdpcm, 0, 1, 3000000, 4, 0, 16LL << 20}, "MS ADPCM"},
+        {"cancel.wav", {badsound::WaveMuLaw, 0, 1, 1200000, 8, 0, 8LL << 20}, "u-law"},
+        {"alaw.wav", {badsound::WaveALaw, 0, 1, 8000, 8, 1.0}, "a-law"},
+        {"extensible.wav", {badsound::WaveExtensible, badsound::WaveImaAdpcm, 2, 44100, 4, 1.0},
+         "IMA ADPCM"},
+        {"low.wav", {badsound::WavePcm, 0, 1, 4000, 16, 1.0}, "sampled at 4000 Hz"},
+        {"surround.wav", {badsound::WavePcm, 0, 6, 44100, 16, 1.0}, "has 6 channels"},
+        {"twelve.wav", {badsound::WavePcm, 0, 1, 44100, 12, 1.0}, "12-bit PCM"},
+        {"double.wav", {badsound::WaveFloat, 0, 1, 44100, 64, 1.0}, "64-bit float"},
+    };
+    for (const auto& c : cases) {
+        std::string path = ScratchPath(c.name);
+        std::remove(path.c_str());  // an earlier test may have left a pipe there
+        ASSERT_TRUE(badsound::WriteWave(path, c.shape)) << path;
+        long long held = AssetBytesHeld();
+        ExpectRefused(path, c.says, [&] { return LoadSoundFile(path.c_str(), 3, -1); });
+        EXPECT_EQ(AssetBytesHeld(), held) << path;
+        std::remove(path.c_str());
+    }
+}
+
+// An effect holds in the asset set's budget exactly what the mixer keeps of it, from when it
+// loads until it is deleted. The mixer converts samples of another format than its own (16-bit
+// stereo at 44100 Hz) into a buffer it keeps whole: the samples as the WAV reader gives them
+// (24-bit ones widened to 32 bits) times SDL's len_mult, which is the product of 32 / sample
+// bits going to float (none for float), 2 going from mono to stereo, and for another rate
+// ceil(44100 / rate) going up and 2 for the resampler's scratch space. Samples already in the
+// mixer's format are kept as read.
+TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
+    using badsound::WaveShape;
+    const struct {
+        const char* name;
+        WaveShape shape;
+        long long sampleBytes;  // a sample as the reader gives it
+        long long lenMult;
+    } cases[] = {
+        {"mixers.wav", {badsound::WavePcm, 0, 2, 44100, 16, 0.5}, 2, 1},
+        {"mono.wav", {badsound::WavePcm, 0, 1, 44100, 16, 0.5}, 2, 2 * 2},
+        {"eight.wav", {badsound::WavePcm, 0, 1, 22050, 8, 0.5}, 1, 4 * 2 * 2 * 2},
+        {"deep.wav", {badsound::WavePcm, 0, 2, 48000, 24, 0.5}, 4, 1 * 2},
+        {"wide.wav", {badsound::WavePcm, 0, 2, 96000, 32, 0.5}, 4, 1 * 2},
+        {"float.wav", {badsound::WaveFloat, 0, 1, 11025, 32, 0.5}, 4, 2 * 4 * 2},
+        {"float-stereo.wav", {badsound::WaveFloat, 0, 2, 44100, 32, 0.5}, 4, 1},
+        {"extensible.wav", {badsound::WaveExtensible, badsound::WavePcm, 2, 32000, 16, 0.5}, 2,
+         2 * 2 * 2},
+        // A data chunk claiming twice what the file holds: what it holds is what is kept.
+        {"cut.wav", {badsound::WavePcm, 0, 1, 44100, 16, 0.5, -1, 88200}, 2, 2 * 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = ScratchPath(c.name);
+        ASSERT_TRUE(badsound::WriteWave(path, c.shape));
+        long long frames = badsound::WaveDataBytes(c.shape) / badsound::WaveBlockBytes(c.shape);
+        long long kept = frames * c.shape.channels * c.sampleBytes * c.lenMult;
+        long long held = AssetBytesHeld();
+        ::testing::internal::CaptureStderr();
+        int sound = LoadSoundFile(path.c_str(), 3, -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        ASSERT_GT(sound, 0);
+        EXPECT_EQ(AssetBytesHeld() - held, kept);
+        EXPECT_EQ(0, PlaySoundHandle(sound, 1, 1));
+        EXPECT_EQ(1, IsSoundPlaying(sound));
+        ASSERT_EQ(0, DeleteSound(sound));
+        EXPECT_EQ(AssetBytesHeld(), held);
+    }
+}
+
+// The title music as a hostile hand made it: bgm00.mp3 with an ID3v2.4 tag whose title frame
+// declares 64 KB of UTF-16 text in a tag a few bytes long. The mixer's own tag reader took the
+// declared size and ended the game at its start, every time; the kit steps over the tag by its
+// header's size and gives the mixer the audio after it, which loads without a word. (Loaded in
+// a child process: should the mixer read the tag again, it ends that process, not the tests.)
+TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
+    std::string path = ScratchPath("bgm00.mp3");
+    std::remove(path.c_str());  // an earlier test may have left a pipe there
+    ASSERT_TRUE(badsound::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536)));
+    testsupport::ChildResult run = testsupport::RunInChild(
+        [&] {
+            SetSoundLoadMode(2);
+            int music = LoadSoundFile(path.c_str(), 3, -1);
+            const char* title = MusicTagTitle(music);
+            _exit(music > 0 && title && *title == '\0' ? 0 : 3);
+        },
+        false);
+    EXPECT_TRUE(run.Exited(0)) << "wait status " << run.status << "\n" << run.errors;
+    EXPECT_EQ(run.errors, "");
+}
+
+// A track's tags, at its start (ID3v2, one or more, with a footer or zero bytes after) or at
+// its end (ID3v1, APE, Lyrics3), never reach the mixer: the kit gives it only the MPEG audio
+// between, so the mixer reads no title of its own (the game's music banner names a track from
+// the game's own table), and the track plays.
+TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
+    using namespace badsound;
+    const std::string audio = Mp3Frames(1.0);
+    const std::string title3 = Id3v2Tag(3, Id3v2TextFrame("TIT2", "Tagged", 3));
+    const std::string title4 = Id3v2Tag(4, Id3v2TextFrame("TIT2", "Tagged", 4), true);
+    const std::string lyrics1 = "LYRICSBEGIN" + std::string("la la la") + "LYRICSEND";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"bgm01.mp3", title3 + audio},
+        {"bgm11.mp3", title4 + std::string(64, '\0') + audio},
+        {"bgm21.mp3", title4 + title3 + audio + Id3v1Tag("Tagged")},
+        {"bgm31.mp3", audio + Id3v1Tag("Tagged")},
+        {"bgm41.mp3", audio + ApeTag("Tagged") + Id3v1Tag("Tagged")},
+        {"bgm51.mp3", audio + Lyrics3v2Tag("la la la") + Id3v1Tag("Tagged")},
+        {"bgm61.mp3", audio + lyrics1 + ApeTag("Tagged")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = ScratchPath(c.name);
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes));
+        ::testing::internal::CaptureStderr();
+        SetSoundLoadMode(2);
+        int music = LoadSoundFile(path.c_str(), 3, -1);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        ASSERT_GT(music, 0);
+        ASSERT_NE(MusicTagTitle(music), nullptr);
+        EXPECT_STREQ(MusicTagTitle(music), "");
+        EXPECT_EQ(0, PlaySoundHandle(music, 1, 1));
+        EXPECT_TRUE(WaitFor([&] { return SoundPositionSeconds(music) >= 0.1; }));
+        DeleteSound(music);
+    }
+}
+
+// Music is MP3 audio by its bytes, whatever its name says, with sound tags: anything else is
+// refused in one line naming the file and why, and the game plays on without that track.
+TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
+    using namespace badsound;
+    const std::string audio = Mp3Frames(1.0);
+    const std::string title = Id3v2Tag(4, Id3v2TextFrame("TIT2", "Tagged", 4));
+    std::string wav;
+    {
+        std::string path = ScratchPath("wave.wav");
+        ASSERT_TRUE(WriteWave(path, {WavePcm, 0, 2, 44100, 16, 0.5}));
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) wav.append(buffer, n);
+        std::fclose(file);
+    }
+    std::string layer2 = audio;
+    for (size_t at = 0; at < layer2.size(); at += 417) layer2[at + 1] = '\xFD';
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    } cases[] = {
+        {"bgm02.mp3", wav, "is not an MP3 file"},
+        {"bgm12.mp3", layer2, "does not start with an MPEG layer III frame"},
+        {"bgm22.mp3", title.substr(0, title.size() - 4), "ID3 tag runs past its end"},
+        {"bgm32.mp3", title + std::string(3000, 'x'), "no MPEG layer III frame follows its tags"},
+        {"bgm42.mp3", title + Id3v1Tag("Tagged"), "no MPEG layer III frame follows its tags"},
+        {"bgm52.mp3", audio.substr(0, 4) + std::string(3000, 'x'), "is not followed by another"},
+        {"bgm62.mp3", audio + ApeTag("Tagged", 1L << 30), "damaged APE tag"},
+        {"bgm72.mp3", audio + Lyrics3v2Tag("la la la", 999999), "damaged Lyrics3 tag"},
+        {"bgm82.mp3", audio + "LYRICSEND", "damaged Lyrics3 tag"},
+        {"bgm92.mp3", audio + MusicMatchFooter(), "MusicMatch tag"},
+    };
+    for (const auto& c : cases) {
+        std::string path = ScratchPath(c.name);
+        ASSERT_TRUE(WriteFileBytes(path, c.bytes)) << path;
+        ExpectRefused(path, c.says, [&] {
+            SetSoundLoadMode(2);
+            return LoadSoundFile(path.c_str(), 3, -1);
+        });
+    }
+}
+
+// A track whose frames cannot be decoded (their headers whole, their contents noise) plays as
+// silence without a word: the mixer's MP3 decoder (libmpg123) would otherwise write a line to
+// stderr for every bad frame, for as long as the track plays.
+TEST_F(SoundTest, ATrackOfFramesThatCannotBeDecodedPlaysWithoutAWord) {
+    std::string path = ScratchPath("bgm13.mp3");
+    ASSERT_TRUE(badsound::WriteFileBytes(path, badsound::Mp3FramesOfNoise(2.0)));
+    ::testing::internal::CaptureStderr();
+    SetSoundLoadMode(2);
+    int music = LoadSoundFile(path.c_str(), 3, -1);
+    EXPECT_GT(music, 0);
+    EXPECT_EQ(0, PlaySoundHandle(music, 1, 1));
+    SDL_Delay(300);
+    DeleteSound(music);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 }  // namespace

@@ -1,0 +1,237 @@
+#include "bad_sound_files.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace badsound {
+namespace {
+
+void Put16(std::string& out, unsigned v) {
+    out += char(v & 0xFF);
+    out += char((v >> 8) & 0xFF);
+}
+void Put32(std::string& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+void PutBigEndian32(std::string& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
+}
+// A 28-bit number as ID3v2 writes its sizes: seven bits a byte.
+void PutSynchsafe(std::string& out, uint32_t v) {
+    for (int shift = 21; shift >= 0; shift -= 7) out += char((v >> shift) & 0x7F);
+}
+std::string Padded(const std::string& text, size_t size) {
+    std::string field = text.substr(0, size);
+    field.resize(size, '\0');
+    return field;
+}
+
+// ADPCM blocks of 512 bytes a channel.
+constexpr int AdpcmBlockBytes = 512;
+
+bool IsAdpcm(int format) { return format == WaveMsAdpcm || format == WaveImaAdpcm; }
+int CodedFormat(const WaveShape& s) { return s.format == WaveExtensible ? s.subformat : s.format; }
+
+// The fmt chunk's data.
+std::string FormatChunk(const WaveShape& s) {
+    int coded = CodedFormat(s), block = WaveBlockBytes(s);
+    std::string fmt;
+    Put16(fmt, unsigned(s.format));
+    Put16(fmt, unsigned(s.channels));
+    Put32(fmt, uint32_t(s.rate));
+    Put32(fmt, uint32_t(s.rate * block));
+    Put16(fmt, unsigned(block));
+    Put16(fmt, unsigned(s.bits));
+    if (s.format == WaveExtensible) {
+        Put16(fmt, 22);
+        Put16(fmt, unsigned(s.bits));                // valid bits
+        Put32(fmt, s.channels == 1 ? 0x4 : 0x3);     // the speakers: centre, or left and right
+        Put16(fmt, unsigned(s.subformat));
+        fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    } else if (coded == WaveImaAdpcm) {
+        Put16(fmt, 2);
+        Put16(fmt, unsigned((block - 4 * s.channels) * 8 / (4 * s.channels) + 1));
+    } else if (coded == WaveMsAdpcm) {
+        // Samples a block, and the seven standard coefficient pairs.
+        static const int coefficients[14] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
+        Put16(fmt, 32);
+        Put16(fmt, unsigned((block - 7 * s.channels) * 2 / s.channels + 2));
+        Put16(fmt, 7);
+        for (int c : coefficients) Put16(fmt, unsigned(c) & 0xFFFF);
+    }
+    return fmt;
+}
+
+// One sample of the square wave at frame i, in the file's sample format.
+void PutSample(std::string& out, const WaveShape& s, long long i) {
+    bool high = (i / 50) % 2;
+    if (CodedFormat(s) == WaveFloat) {
+        float v = high ? 0.06f : -0.06f;
+        uint32_t bits;
+        std::memcpy(&bits, &v, 4);
+        Put32(out, bits);
+        return;
+    }
+    int32_t v = high ? 2000 : -2000;  // of 16 bits
+    switch (s.bits) {
+    case 8: out += char(128 + v / 128); break;
+    case 16: Put16(out, uint32_t(v) & 0xFFFF); break;
+    case 24:
+        Put16(out, (uint32_t(v) << 8) & 0xFFFF);
+        out += char((uint32_t(v) >> 8) & 0xFF);
+        break;
+    default: Put32(out, uint32_t(v) << 16); break;
+    }
+}
+
+}  // namespace
+
+std::string Mp3Frames(double seconds) {
+    // Sync, MPEG-1, layer III, no CRC; 128 kbit/s, 44100 Hz, no padding; mono. The side
+    // information and main data all zero: every granule is silence.
+    const std::string header("\xFF\xFB\x90\xC0", 4);
+    long frames = std::max(1L, long(std::ceil(seconds * 44100 / 1152)));
+    std::string out;
+    out.reserve(size_t(frames) * 417);
+    for (long i = 0; i < frames; i++) out += header + std::string(417 - 4, '\0');
+    return out;
+}
+
+std::string Mp3FramesOfNoise(double seconds, unsigned seed) {
+    std::string frames = Mp3Frames(seconds);
+    uint32_t state = seed;
+    for (size_t at = 0; at < frames.size(); at++) {
+        if (at % 417 < 4) continue;
+        state = state * 1664525u + 1013904223u;
+        frames[at] = char(state >> 24);
+    }
+    return frames;
+}
+
+std::string Id3v2Tag(int major, const std::string& frames, bool footer) {
+    std::string tag = "ID3";
+    tag += char(major);
+    tag += '\0';
+    tag += char(footer ? 0x10 : 0);
+    PutSynchsafe(tag, uint32_t(frames.size()));
+    std::string after = tag.substr(3);
+    tag += frames;
+    if (footer) tag += "3DI" + after;
+    return tag;
+}
+
+std::string Id3v2TextFrame(const char* id, const std::string& text, int major, long declared) {
+    std::string data = "\x01\xFF\xFE";  // UTF-16, little-endian by its byte order mark
+    for (char c : text) {
+        data += c;
+        data += '\0';
+    }
+    uint32_t size = declared < 0 ? uint32_t(data.size()) : uint32_t(declared);
+    std::string frame(id, 4);
+    if (major >= 4)
+        PutSynchsafe(frame, size);
+    else
+        PutBigEndian32(frame, size);
+    frame += std::string(2, '\0');  // flags
+    return frame + data;
+}
+
+std::string Id3v1Tag(const std::string& title) {
+    return "TAG" + Padded(title, 30) + Padded("", 30) + Padded("", 30) + "2024" + Padded("", 30) +
+           char(0xFF);
+}
+
+std::string ApeTag(const std::string& title, long declared) {
+    std::string item;
+    Put32(item, uint32_t(title.size()));
+    Put32(item, 0);
+    item += std::string("Title", 6) + title;
+    auto headerOrFooter = [&](bool header) {
+        std::string h = "APETAGEX";
+        Put32(h, 2000);
+        Put32(h, declared < 0 ? uint32_t(item.size() + 32) : uint32_t(declared));
+        Put32(h, 1);  // items
+        Put32(h, 0x80000000u | (header ? 0x20000000u : 0));  // has a header; is the header
+        return h + std::string(8, '\0');
+    };
+    return headerOrFooter(true) + item + headerOrFooter(false);
+}
+
+std::string Lyrics3v2Tag(const std::string& lyrics, long declared) {
+    char length[8];
+    std::snprintf(length, sizeof length, "%05zu", lyrics.size());
+    std::string tag = "LYRICSBEGIN" + std::string("LYR") + length + lyrics;
+    char size[8];
+    std::snprintf(size, sizeof size, "%06ld", declared < 0 ? long(tag.size()) : declared);
+    return tag + size + "LYRICS200";
+}
+
+std::string MusicMatchFooter() {
+    return Padded("Brava Software Inc.", 19) + std::string(13, ' ') + "1.00" + std::string(12, ' ');
+}
+
+std::string Mp3WithOversizedTitle(long declared, double seconds) {
+    return Id3v2Tag(4, Id3v2TextFrame("TIT2", "A", 4, declared)) + Mp3Frames(seconds);
+}
+
+int WaveBlockBytes(const WaveShape& s) {
+    return IsAdpcm(CodedFormat(s)) ? AdpcmBlockBytes * s.channels : s.channels * s.bits / 8;
+}
+
+long long WaveDataBytes(const WaveShape& s) {
+    if (s.dataBytes >= 0) return s.dataBytes;
+    long long block = WaveBlockBytes(s);
+    long long frames = (long long)std::llround(s.seconds * double(s.rate));
+    // An ADPCM block holds about two samples a byte a channel.
+    if (IsAdpcm(CodedFormat(s))) return (frames * s.channels / 2 + block - 1) / block * block;
+    return frames * block;
+}
+
+bool WriteWave(const std::string& path, const WaveShape& s) {
+    std::string fmt = FormatChunk(s);
+    long long data = WaveDataBytes(s);
+    long long declared = s.declaredDataBytes >= 0 ? s.declaredDataBytes : data;
+    std::string head = "RIFF";
+    Put32(head, uint32_t(4 + 8 + fmt.size() + 8 + uint64_t(declared)));
+    head += "WAVEfmt ";
+    Put32(head, uint32_t(fmt.size()));
+    head += fmt;
+    head += "data";
+    Put32(head, uint32_t(declared));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
+    int coded = CodedFormat(s);
+    bool samples = coded == WavePcm || coded == WaveFloat;
+    int block = std::max(1, WaveBlockBytes(s));
+    std::string buffer;
+    for (long long written = 0, frame = 0; ok && written < data;) {
+        buffer.clear();
+        while (buffer.size() < (1u << 16) && written + (long long)buffer.size() < data) {
+            if (samples) {
+                for (int c = 0; c < s.channels; c++) PutSample(buffer, s, frame);
+                frame++;
+            } else {
+                buffer.append(size_t(block), '\0');
+            }
+        }
+        size_t count = size_t(std::min<long long>((long long)buffer.size(), data - written));
+        ok = std::fwrite(buffer.data(), 1, count, file) == count;
+        written += (long long)count;
+    }
+    return std::fclose(file) == 0 && ok;
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+}  // namespace badsound

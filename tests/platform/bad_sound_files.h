@@ -1,0 +1,68 @@
+// Sound files as a player might bring them, good and bad: WAV files of any format their header
+// can name, and MP3 files of silent frames with tags of every kind around them, some declaring
+// sizes they do not hold. Plain functions over bytes and paths (no test framework, no kit), so
+// that a small program can write the same files as the kit's tests.
+#pragma once
+
+#include <string>
+
+namespace badsound {
+
+// ---- MP3 ----
+
+// MPEG-1 layer III frames of silence, 44100 Hz mono at 128 kbit/s: 417 bytes and 1152 samples
+// each, as many as last `seconds` (at least one).
+std::string Mp3Frames(double seconds);
+// The same frames with their contents noise (their headers whole): frames no decoder can
+// decode, in a stream whose every frame starts where the one before says.
+std::string Mp3FramesOfNoise(double seconds, unsigned seed = 1);
+// An ID3v2 tag of the given major version (3 or 4) around the frames' bytes, with a footer
+// (flagged in the header) when asked.
+std::string Id3v2Tag(int major, const std::string& frames, bool footer = false);
+// An ID3v2.3 or 2.4 text frame ("TIT2", the title) holding the text as UTF-16 with its byte
+// order mark; its header declares `declared` bytes of frame data, or its true size when -1.
+std::string Id3v2TextFrame(const char* id, const std::string& text, int major, long declared = -1);
+// An ID3v1 tag (128 bytes) with the title.
+std::string Id3v1Tag(const std::string& title);
+// An APEv2 tag with header and footer, holding one Title item; `declared` replaces the size
+// its footer gives when not -1.
+std::string ApeTag(const std::string& title, long declared = -1);
+// A Lyrics3 v2 tag holding the lyrics; `declared` replaces the size before its end marker
+// (six decimal digits) when not -1.
+std::string Lyrics3v2Tag(const std::string& lyrics, long declared = -1);
+// The 48-byte footer a MusicMatch tag ends with.
+std::string MusicMatchFooter();
+// The title music as it ended the game at its start: bgm00.mp3 with an ID3v2.4 tag whose
+// title frame declares `declared` bytes of UTF-16 text (65,536) in a tag of a few bytes,
+// before a few seconds of audio.
+std::string Mp3WithOversizedTitle(long declared, double seconds = 2.0);
+
+// ---- WAV ----
+
+// WAV format tags.
+constexpr int WavePcm = 0x0001, WaveMsAdpcm = 0x0002, WaveFloat = 0x0003, WaveALaw = 0x0006,
+              WaveMuLaw = 0x0007, WaveImaAdpcm = 0x0011, WaveExtensible = 0xFFFE;
+
+// What a WAV file's fmt chunk says, and how much data follows it.
+struct WaveShape {
+    int format = WavePcm;  // a format tag; WaveExtensible for an extensible header
+    int subformat = 0;     // for an extensible header: the format its subformat GUID names
+    int channels = 2;
+    long rate = 44100;
+    int bits = 16;       // for ADPCM the coded bits (4)
+    double seconds = 1;  // how long the data lasts at the rate...
+    long long dataBytes = -1;  // ...or, when not -1, how many bytes of data the file holds
+    long long declaredDataBytes = -1;  // the data size its header claims, when not the true one
+};
+// The block size (bytes a frame, or an ADPCM block) a WAV of that shape has.
+int WaveBlockBytes(const WaveShape& shape);
+// The bytes of data a WAV of that shape holds.
+long long WaveDataBytes(const WaveShape& shape);
+// Writes a WAV file of that shape: PCM and float data a quiet square wave, coded data zero
+// bytes (ADPCM blocks of silence). False when the file cannot be written.
+bool WriteWave(const std::string& path, const WaveShape& shape);
+
+// Writes the bytes as the whole file; false when it cannot.
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace badsound

@@ -179,10 +179,17 @@ bool WriteSparseMjpeg(const std::string& path, int w, int h, long long bytes) {
     return truncate(path.c_str(), bytes) == 0 || Say(path, "cannot be lengthened");
 }
 
-bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames) {
-    MovieEncoding oneKeyFrame;
-    oneKeyFrame.keyFrameEvery = frames;
-    return WriteMovie(path, w, h, fps, frames, w, h, MovingMark(), oneKeyFrame);
+bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
+                     int keyFrameEvery) {
+    MovieEncoding spacing;
+    spacing.keyFrameEvery = keyFrameEvery;
+    return WriteMovie(path, w, h, fps, frames, w, h, [](int f, uint8_t* rgb, int w, int h) {
+        for (int y = 0; y < h; y++)
+            for (int x = 0; x < w; x++) {
+                int bit = (y * 3 / h) * 4 + x * 4 / w;
+                std::memset(rgb + (size_t(y) * w + x) * 3, (f >> bit) & 1 ? 255 : 0, 3);
+            }
+    }, spacing);
 }
 
 bool WriteAsfMjpegMovie(const std::string& path, int w, int h, int fps, int frames) {
@@ -220,6 +227,36 @@ bool PadAsfHeader(const std::string& path, uint32_t bytes) {
     asf.headerEnd += bytes;
     if (size_t properties = FindInHeader(asf, FilePropertiesObject))
         PutLe(asf.bytes, properties + 40, asf.bytes.size(), 8);
+    return WriteWhole(path, asf.bytes);
+}
+
+bool HideAsfDataInHeader(const std::string& path) {
+    AsfFile asf;
+    if (!ReadAsf(path, &asf)) return false;
+    // The data object's head: its GUID, its size (its head alone), the file's id, no packets.
+    std::string head = asf.bytes.substr(asf.headerEnd, 16) + LeBytes(50, 8) +
+                       asf.bytes.substr(asf.headerEnd + 24, 16) + LeBytes(0, 8) + LeBytes(0x101, 2);
+    asf.bytes.insert(asf.headerEnd, head);
+    PutLe(asf.bytes, 16, asf.headerEnd + head.size(), 8);
+    PutLe(asf.bytes, 24, Le(asf.bytes, 24, 4) + 1, 4);
+    return WriteWhole(path, asf.bytes);
+}
+
+bool OverrunAsfHeader(const std::string& path) {
+    AsfFile asf;
+    if (!ReadAsf(path, &asf)) return false;
+    // A padding object whose bytes start with a data object's head (its GUID, its size: up
+    // to the file's end, the file's id, no packets), then 4 KB of nothing; the header is said
+    // to end at those bytes.
+    uint64_t fakeDataBytes = asf.bytes.size() - asf.headerEnd + 50 + 4096;
+    std::string fakeData = asf.bytes.substr(asf.headerEnd, 16) + LeBytes(fakeDataBytes, 8) +
+                           asf.bytes.substr(asf.headerEnd + 24, 16) + LeBytes(0, 8) +
+                           LeBytes(0x101, 2) + std::string(4096, '\0');
+    std::string padding = std::string(reinterpret_cast<const char*>(PaddingObject), 16) +
+                          LeBytes(24 + fakeData.size(), 8) + fakeData;
+    asf.bytes.insert(asf.headerEnd, padding);
+    PutLe(asf.bytes, 16, asf.headerEnd + 24, 8);
+    PutLe(asf.bytes, 24, Le(asf.bytes, 24, 4) + 1, 4);
     return WriteWhole(path, asf.bytes);
 }
 

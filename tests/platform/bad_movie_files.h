@@ -25,9 +25,12 @@ bool WriteQuickTimeSampleFlood(const std::string& path, uint32_t samples);
 bool WriteSparseMjpeg(const std::string& path, int w, int h, long long bytes);
 
 // A Windows Media movie (wmv2 in ASF) too dense to play: `frames` frames of w x h at `fps`
-// frames a second with one key frame, at the start; a small mark moves over grey, so the
-// frames are nearly alike and the file small.
-bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames);
+// frames a second, with key frames `keyFrameEvery` frames apart (frames: one, at the start).
+// Frame f shows its number in twelve blocks, a 4 x 3 grid over the picture, row by row from
+// the top left, bit 0 first: white for 1, black for 0. Frames are nearly alike, the file small.
+constexpr int DenseMovieBits = 12;
+bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
+                     int keyFrameEvery);
 
 // An ASF file like the game's movies whose pictures are motion JPEG instead of WMV.
 bool WriteAsfMjpegMovie(const std::string& path, int w, int h, int fps, int frames);
@@ -37,6 +40,12 @@ bool WriteAsfMjpegMovie(const std::string& path, int w, int h, int fps, int fram
 bool ClaimAsfPictureSize(const std::string& path, uint32_t w, uint32_t h);
 // Its header grows by `bytes` of padding (a padding object, as encoders write them).
 bool PadAsfHeader(const std::string& path, uint32_t bytes);
+// Its header's last object becomes the head of a data object, so that a reader walking the
+// header by its objects finds data before the header ends.
+bool HideAsfDataInHeader(const std::string& path);
+// Its header declares itself to end inside its last object, where that object's bytes look
+// like the head of a data object; the objects in it go on past that, to the true data.
+bool OverrunAsfHeader(const std::string& path);
 // Its index is replaced by one of `entries` entries, each at another packet.
 bool LengthenAsfIndex(const std::string& path, uint32_t entries);
 // The packets of the second half of its data are overwritten with bytes no packet holds.

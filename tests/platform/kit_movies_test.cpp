@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -48,6 +49,16 @@ protected:
         SetTestClock(10000);
     }
     void TearDown() override { SetTestClock(-1); }
+
+    // The number a frame of a dense movie (see WriteDenseMovie) drawn at the screen's top
+    // left shows: one bit a block, read at the block's middle.
+    int DenseFrameShown(int w, int h) {
+        int number = 0;
+        for (int bit = 0; bit < badmovies::DenseMovieBits; bit++)
+            if (Green(Pixel((bit % 4) * w / 4 + w / 8, (bit / 4) * h / 3 + h / 6)) > 128)
+                number |= 1 << bit;
+        return number;
+    }
 
     // The frame a movie shows, read from its grey level after drawing it.
     int FrameShown(int movie) {
@@ -332,7 +343,8 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
     std::string playlist = ScratchPath("back101.wmv"), toPipe = ScratchPath("back102.wmv"),
                 toItself = ScratchPath("back103.wmv"), quickTime = ScratchPath("back104.wmv"),
                 mjpeg = ScratchPath("back105.wmv"), asfMjpeg = ScratchPath("back106.wmv"),
-                bigHeader = ScratchPath("back107.wmv"), longIndex = ScratchPath("back108.wmv");
+                bigHeader = ScratchPath("back107.wmv"), longIndex = ScratchPath("back108.wmv"),
+                hiddenData = ScratchPath("back109.wmv"), overrun = ScratchPath("back110.wmv");
     ASSERT_TRUE(badmovies::WriteHlsPlaylist(playlist, lookout.Port()));
     ASSERT_TRUE(badmovies::WriteConcatList(toPipe, "stalls"));
     ASSERT_TRUE(badmovies::WriteConcatList(toItself, "back103.wmv"));
@@ -344,6 +356,10 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
     std::string headerSays = "header of " + std::to_string(HeaderBytes(LongMovie()) + (1 << 20));
     std::filesystem::copy_file(LongMovie(), longIndex);
     ASSERT_TRUE(badmovies::LengthenAsfIndex(longIndex, 70000));
+    std::filesystem::copy_file(LongMovie(), hiddenData);
+    ASSERT_TRUE(badmovies::HideAsfDataInHeader(hiddenData));
+    std::filesystem::copy_file(LongMovie(), overrun);
+    ASSERT_TRUE(badmovies::OverrunAsfHeader(overrun));
     // Frames that grow part-way: a 16 x 16 motion JPEG frame, then larger ones.
     std::string grows = ScratchPath("grows.avi");
     std::string frames = JpegBytes(16, 16, 0x808080, false);
@@ -371,6 +387,8 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
         {asfMjpeg, "holds mjpeg pictures, not Windows Media Video"},
         {bigHeader, headerSays},
         {longIndex, "index of 70000 entries"},
+        {hiddenData, "header does not lead to its data"},
+        {overrun, "damaged (FFmpeg: "},
         {MovieClaiming("huge.wmv", 16000, 16000), "16000x16000"},
         {MovieClaiming("too-wide.wmv", 2049, 16), "2049x16"},
         {MovieClaiming("too-tall.wmv", 16, 4000), "16x4000"},
@@ -402,28 +420,56 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
     DeleteImage(movie, 0);
 }
 
-// A movie too dense to play (a thousand frames a second, one key frame at its start) cannot
-// keep up with the clock: each step that brings it up to the clock (here, each draw) decodes
-// at most 48 frames, and the movie falls behind, showing the last of them, while the game's
-// frame goes on. A draw a second into it, and every draw after, decodes exactly that many.
+
+// A movie too dense to play (a thousand frames a second) cannot keep up with the clock: each
+// step that brings it up to the clock (here, each draw) decodes at most 48 frames, and the
+// movie falls behind, showing the last of them, while the game's frame goes on. With one key
+// frame, at its start, a draw a second into it shows frame 1 + 48 (frame 1 was decoded ahead
+// with the first), and each draw after it 48 frames more.
 TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndNeverHoldsTheGamesFrame) {
     std::string dense = ScratchPath("dense.wmv");
-    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000));
+    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 3000));
     int movie = LoadImageFile(dense.c_str(), 0);
     ASSERT_GT(movie, 0);
     PlayImageMovie(movie, 1, 0);
-    std::vector<unsigned> before;
+    int step = 0;
     for (int ms : {1000, 1017, 1033, 2500}) {
         SetTestClock(10000 + ms);
         long decoded = DecodedMovieFrames();
         ClearDrawTarget();
         DrawImage(0, 0, movie, 0);
         EXPECT_EQ(DecodedMovieFrames() - decoded, 48) << "at " << ms << " ms";
-        std::vector<unsigned> shown = Screen();
-        EXPECT_TRUE(shown != before) << "at " << ms << " ms the movie went on as it could";
-        before = shown;
+        EXPECT_EQ(DenseFrameShown(64, 48), 1 + 48 * ++step) << "at " << ms << " ms";
     }
     EXPECT_EQ(GetImageMovieState(movie), 1);
+    DeleteImage(movie, 0);
+}
+
+// The same movie with a key frame every 600 frames, drawn every 17 ms as the game draws, from
+// its start to 2.5 s. Its index has an entry a second, each leading to the key frame before
+// it: a movie that falls behind jumps to one, once, and holds the frame it shows until the
+// frames decoded from the key frame pass it, so the frame shown never goes back. It keeps up
+// where it can, and at the end shows the frame due.
+TEST_F(MovieTest, ADenseMovieThatJumpsToAKeyFrameNeverShowsAnEarlierFrame) {
+    std::string dense = ScratchPath("dense-keyed.wmv");
+    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 600));
+    int movie = LoadImageFile(dense.c_str(), 0);
+    ASSERT_GT(movie, 0);
+    PlayImageMovie(movie, 1, 0);
+    int shown = 0, wentBack = 0, most = 0;
+    for (int ms = 17; ms <= 2499; ms += 17) {
+        SetTestClock(10000 + ms);
+        long decoded = DecodedMovieFrames();
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        most = std::max<int>(most, int(DecodedMovieFrames() - decoded));
+        int now = DenseFrameShown(64, 48);
+        if (now < shown) wentBack++;
+        shown = now;
+    }
+    EXPECT_LE(most, 48);
+    EXPECT_EQ(wentBack, 0);
+    EXPECT_EQ(shown, 2499);
     DeleteImage(movie, 0);
 }
 

@@ -142,7 +142,7 @@ void Complain(const char* what) {
     listening->first = what;
 }
 
-// The kit's error code rc as FFmpeg words it.
+// An error code an FFmpeg call returned, in FFmpeg's words.
 void ComplainOfCode(int rc) {
     char what[128] = "an unknown error";
     ff.av_strerror(rc, what, sizeof what);
@@ -427,10 +427,11 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
         m.needFrame = false;
         changed = true;
     }
-    if (m.complaints.heard) EndDamaged(m, ms);
-    if (m.endOfStream && m.durationMs == UnknownDuration)
-        m.durationMs = m.lastFrameMs + m.frameStepMs;
     if (changed) ConvertShown(m, width, height);
+    if (m.complaints.heard)
+        EndDamaged(m, ms);
+    else if (m.endOfStream && m.durationMs == UnknownDuration)
+        m.durationMs = m.lastFrameMs + m.frameStepMs;
 }
 
 int64_t PositionNow(const Movie& m) {

@@ -1,3 +1,4 @@
+// The makers of movie files the game must refuse or must not be held by (bad_movie_files.h).
 #include "bad_movie_files.h"
 
 #include <unistd.h>
@@ -6,7 +7,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <vector>
 
 #include "movies.h"
 
@@ -117,7 +117,8 @@ FramePainter MovingMark() {
         std::memset(rgb, 96, size_t(w) * h * 3);
         int x0 = (f * 2) % (w > 8 ? w - 8 : 1), y0 = (f / 4) % (h > 8 ? h - 8 : 1);
         for (int y = y0; y < y0 + 8 && y < h; y++)
-            for (int x = x0; x < x0 + 8 && x < w; x++) std::memset(rgb + (size_t(y) * w + x) * 3, 230, 3);
+            for (int x = x0; x < x0 + 8 && x < w; x++)
+                std::memset(rgb + (size_t(y) * w + x) * 3, 230, 3);
     };
 }
 

@@ -321,11 +321,14 @@ std::string MovieClaiming(const std::string& name, uint32_t w, uint32_t h) {
 // files naming a pipe (which would stall the loading) or itself (which would open it over and
 // over), a QuickTime file whose one track declares forty million samples (FFmpeg would index
 // every one, a gigabyte), a motion JPEG stream of a gigabyte (mostly nothing its decoder can
-// read, each part of it said by FFmpeg without end), ASF holding motion JPEG. So is a movie far
-// beyond what the screen shows (a side above 2048 pixels, as its header claims it: a file
-// that claims 16000 x 16000 pixels must not take gigabytes), a movie file larger than 1 GB,
-// or a pipe, folder or device in a movie's place. The stage then plays on without it, as
-// without a missing movie. Up to 2048 a side a movie plays.
+// read, each part of it said by FFmpeg without end), ASF holding motion JPEG; an ASF header of
+// more than a megabyte, an index of more entries than a movie's, a header with data hidden in
+// it, or one that ends inside one of its objects (FFmpeg reads no further than the header's
+// end while it reads the header). So is a movie far beyond what the screen shows (a side above
+// 2048 pixels, as its header claims it: a file that claims 16000 x 16000 pixels must not take
+// gigabytes), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place.
+// The stage then plays on without it, as without a missing movie. Up to 2048 a side a movie
+// plays.
 //
 // (Motion JPEG was also the one way to write a movie whose frames change size part-way: the
 // WMV decoders give every frame the size the ASF header declares. Such a file is now refused

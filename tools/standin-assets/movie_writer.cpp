@@ -1,5 +1,6 @@
-// WMV through FFmpeg: wmv2 video in an ASF container, one thread, bit-exact flags, no
-// creation time, so the same frames give the same file.
+// WMV through FFmpeg: wmv2 video in an ASF container (or, for the kit's tests, another codec,
+// container or key frame spacing), one thread, bit-exact flags, no creation time, so the same
+// frames give the same file.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>

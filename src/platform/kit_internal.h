@@ -330,6 +330,27 @@ void MakePendingLayers();
 // Frees the combined pictures.
 void ReleaseLayers();
 
+// ---- movie files (kit_movie_files.cpp) ----
+// The largest header a movie's file may have: a game movie's header, its streams and what they
+// hold, takes a few kilobytes (a cover picture in it, a few hundred).
+constexpr Sint64 MaxMovieHeaderBytes = Sint64(1) << 20;
+// The most entries a movie's index may hold: eighteen hours at one entry a second, as
+// encoders write them.
+constexpr Sint64 MaxMovieIndexEntries = Sint64(1) << 16;
+// The head of the data object after the header: FFmpeg reads it as it opens the movie.
+constexpr Sint64 MovieDataHeadBytes = 50;
+// The parts of a movie's file as the kit has walked them.
+struct MovieLayout {
+    Sint64 headerBytes = 0;    // the header object, from the file's start
+    Sint64 readableBytes = 0;  // the header, the data and the whole objects after it
+    Sint64 indexEntries = 0;   // the most entries FFmpeg can take as the movie's index
+};
+// Walks the file's top-level objects from its start before FFmpeg reads anything: false, said
+// once naming the file, when it is not a Windows Media (ASF) file, has a header larger than a
+// movie's or no data after it, or an index longer than a movie's. The source is left at its
+// start.
+bool ExamineMovie(SDL_RWops* source, Sint64 fileBytes, const char* path, MovieLayout* out);
+
 // ---- movies (kit_movies.cpp) ----
 // Opens a movie file as a picture handle; -1 when it cannot.
 int OpenMovieImage(const char* path);

@@ -9,9 +9,19 @@
 // picture without an alpha channel, a movie drawn with transparency takes pure black as
 // transparent; drawn without, it covers what lies under it.
 //
-// A movie's file is opened as every asset file is, and the picture size its header declares
-// is checked before any frame is read: a movie far larger than the screen is not played, and
-// the game goes on without it as without a missing one.
+// A movie is what the game's movies are: a Windows Media file (ASF) of WMV-family pictures.
+// Its file is opened as every asset file is and walked by the kit (kit_movie_files.cpp)
+// before FFmpeg reads a byte of it; FFmpeg then reads only that file, only the part walked,
+// only through the kit, with the ASF reader alone and a WMV decoder alone: it is given no
+// name it could open, and every file or address a movie names is refused. What FFmpeg keeps
+// as it opens a movie is bounded and counted in the asset budget, and the picture size the
+// header declares is checked before any frame is read: a movie far larger than the screen is
+// not played, and the game goes on without it as without a missing one.
+//
+// Bringing a movie up to the clock decodes a bounded number of frames: a movie too dense to
+// keep up falls behind and holds a frame rather than the game's frame. FFmpeg says nothing
+// itself: the first error it reports about a movie makes the movie damaged, said once naming
+// the file; a movie damaged as it plays reads as ended there.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -46,9 +56,10 @@ namespace {
     X(avutil, av_frame_move_ref) \
     X(avutil, av_frame_unref) \
     X(avutil, av_freep) \
-    X(avutil, av_log_set_level) \
+    X(avutil, av_log_set_callback) \
     X(avutil, av_malloc) \
     X(avutil, av_rescale_q) \
+    X(avutil, av_strerror) \
     X(swscale, sws_freeContext) \
     X(swscale, sws_getCachedContext) \
     X(swscale, sws_scale) \
@@ -56,13 +67,15 @@ namespace {
     X(avcodec, av_packet_free) \
     X(avcodec, av_packet_unref) \
     X(avcodec, avcodec_alloc_context3) \
+    X(avcodec, avcodec_find_decoder) \
     X(avcodec, avcodec_flush_buffers) \
     X(avcodec, avcodec_free_context) \
+    X(avcodec, avcodec_get_name) \
     X(avcodec, avcodec_open2) \
     X(avcodec, avcodec_parameters_to_context) \
     X(avcodec, avcodec_receive_frame) \
     X(avcodec, avcodec_send_packet) \
-    X(avformat, av_find_best_stream) \
+    X(avformat, av_find_input_format) \
     X(avformat, av_read_frame) \
     X(avformat, av_seek_frame) \
     X(avformat, avformat_alloc_context) \
@@ -72,7 +85,8 @@ namespace {
     X(avformat, avformat_index_get_entry_from_timestamp) \
     X(avformat, avformat_open_input) \
     X(avformat, avio_alloc_context) \
-    X(avformat, avio_context_free)
+    X(avformat, avio_context_free) \
+    X(avformat, avio_seek)
 
 struct FfmpegCalls {
 #define KIT_FFMPEG_MEMBER(lib, name) decltype(&::name) name = nullptr;
@@ -100,6 +114,51 @@ void* FfmpegSymbol(const char* key, const char* name) {
     return nullptr;
 }
 
+// What FFmpeg reports about a movie the kit is working on: the first error it reports (its own
+// words, or the kit's when it refuses something for the movie). FFmpeg's lines go nowhere
+// else; the kit says what matters, once, naming the file.
+struct FfmpegComplaints {
+    bool heard = false;
+    std::string first;
+};
+FfmpegComplaints* listening = nullptr;  // the movie FFmpeg is working on now, if any
+
+// Every call into FFmpeg for a movie is made on the kit's thread, with its complaints listened
+// to for the while.
+class Listening {
+public:
+    explicit Listening(FfmpegComplaints& to) : before_(listening) { listening = &to; }
+    ~Listening() { listening = before_; }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+
+private:
+    FfmpegComplaints* before_;
+};
+
+void Complain(const char* what) {
+    if (!listening || listening->heard) return;
+    listening->heard = true;
+    listening->first = what;
+}
+
+// An error code an FFmpeg call returned, in FFmpeg's words.
+void ComplainOfCode(int rc) {
+    char what[128] = "an unknown error";
+    ff.av_strerror(rc, what, sizeof what);
+    Complain(what);
+}
+
+// FFmpeg's log: warnings and chatter are dropped, an error is the movie's complaint.
+void QuietLog(void*, int level, const char* format, va_list args) {
+    if ((level & 0xff) > AV_LOG_ERROR || !listening || listening->heard) return;
+    char line[200];
+    std::vsnprintf(line, sizeof line, format, args);
+    size_t end = std::strlen(line);
+    while (end > 0 && (line[end - 1] == '\n' || line[end - 1] == ' ')) line[--end] = '\0';
+    Complain(line);
+}
+
 // Opens FFmpeg once; false (said once on stderr) when it cannot, and movies then fail to
 // open as a missing file would.
 bool OpenFfmpeg() {
@@ -123,8 +182,10 @@ bool OpenFfmpeg() {
     }
     KIT_FFMPEG_CALLS(KIT_FFMPEG_FIND)
 #undef KIT_FFMPEG_FIND
-    if (whole) state = 1;
-    return whole;
+    if (!whole) return false;
+    ff.av_log_set_callback(QuietLog);
+    state = 1;
+    return true;
 }
 
 }  // namespace
@@ -135,8 +196,12 @@ constexpr int64_t UnknownDuration = std::numeric_limits<int64_t>::max();
 
 struct Movie {
     std::string path;
-    BudgetShare share;          // its frames, as the kit and the decoder keep them
+    BudgetShare share;          // what FFmpeg keeps of it, and its frames
     SDL_RWops* file = nullptr;  // the movie's file, which FFmpeg reads through io
+    MovieLayout layout;         // the file's parts, as the kit walked them
+    Sint64 at = 0;              // where FFmpeg reads the file
+    Sint64 readLimit = 0;       // the end of what FFmpeg may read now
+    FfmpegComplaints complaints;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
@@ -158,6 +223,10 @@ struct Movie {
     bool endOfStream = false;
     int64_t lastFrameMs = 0;
     int64_t frameStepMs = 40;
+    int64_t jumpedToKeyMs = -1;  // the index entry last jumped forward to, since going back
+    // What the present step of bringing the movie up to the clock has decoded and read.
+    int stepFrames = 0;
+    int stepPackets = 0;
 
     std::vector<Uint32> pixels;  // the shown frame as opaque ARGB words
     std::vector<Uint32> keyed;   // the same with pure black keyed out
@@ -202,18 +271,38 @@ int64_t FrameMs(const Movie& m, const AVFrame* frame) {
     return ff.av_rescale_q(pts - m.startPts, m.timeBase, AVRational{1, 1000});
 }
 
-// The next frame out of the decoder into m.next; false at the end of the stream (or on a
-// broken file, which then reads as ended).
+// The most frames one step of bringing a movie up to the clock decodes (a draw, a look at its
+// state, a seek, its first frame). A movie plays one frame a draw or less; a step after it
+// was left unseen goes back to the key frame before the frame due, and from there decodes
+// the frames between: up to two seconds of the stand-in movies' twenty a second. A movie
+// that needs more falls behind, holding the last frame it reached, and catches up over the
+// following draws; the game's frame goes on.
+constexpr int MaxFramesPerStep = 48;
+// Packets read in one step: a frame takes one, or two where a decoder holds one back.
+constexpr int MaxPacketsPerStep = 2 * MaxFramesPerStep;
+
+void BeginStep(Movie& m) {
+    m.stepFrames = 0;
+    m.stepPackets = 0;
+}
+
+// The next frame out of the decoder into m.next; false at the end of the stream, on a
+// complaint (the movie is damaged), or when the step has decoded or read all it may.
 long decodedFrames = 0;
 
 bool ReceiveFrame(Movie& m) {
     for (;;) {
+        if (m.complaints.heard || m.stepFrames >= MaxFramesPerStep ||
+            m.stepPackets >= MaxPacketsPerStep)
+            return false;
         int rc = ff.avcodec_receive_frame(m.codec, m.next);
         if (rc == 0) {
             decodedFrames++;
+            m.stepFrames++;
             return true;
         }
         if (rc != AVERROR(EAGAIN)) {
+            if (rc != AVERROR_EOF) ComplainOfCode(rc);
             m.endOfStream = true;
             return false;
         }
@@ -222,12 +311,17 @@ bool ReceiveFrame(Movie& m) {
             return false;
         }
         rc = ff.av_read_frame(m.format, m.packet);
+        m.stepPackets++;
         if (rc < 0) {
+            if (rc != AVERROR_EOF) ComplainOfCode(rc);
             m.draining = true;
             ff.avcodec_send_packet(m.codec, nullptr);
             continue;
         }
-        if (m.packet->stream_index == m.stream) ff.avcodec_send_packet(m.codec, m.packet);
+        if (m.packet->stream_index == m.stream) {
+            rc = ff.avcodec_send_packet(m.codec, m.packet);
+            if (rc < 0 && rc != AVERROR(EAGAIN)) ComplainOfCode(rc);
+        }
         ff.av_packet_unref(m.packet);
     }
 }
@@ -274,18 +368,42 @@ int64_t KeyFrameAtOrBefore(const Movie& m, int64_t ms) {
     return ff.av_rescale_q(e->timestamp - m.startPts, m.timeBase, AVRational{1, 1000});
 }
 
-// Decodes up to the frame due at ms: the last one whose time is at or before it.
+// A movie FFmpeg complained about as it played: said once, it reads as ended where it got to,
+// showing the last frame it reached, and decodes nothing more.
+void EndDamaged(Movie& m, int64_t ms) {
+    SayOnceFormatted("kit: movie \"%s\" is damaged (FFmpeg: %s); it ends there", m.path.c_str(),
+                     m.complaints.first.c_str());
+    m.endOfStream = true;
+    m.haveNext = false;
+    m.durationMs = std::clamp<int64_t>(ms, 0, m.durationMs);
+    m.position = m.anchorPosition = m.durationMs;
+    m.playing = false;
+}
+
+// Decodes up to the frame due at ms: the last one whose time is at or before it, as far as
+// the step may go.
 void DecodeTo(Movie& m, int64_t ms, int width, int height) {
+    if (m.complaints.heard) return;  // damaged: it has ended
+    Listening listen(m.complaints);
     // Earlier than the frame shown, unless that is the stream's first frame anyway.
     if (m.shownMs > ms && m.shownMs > m.firstMs) {
         SeekTo(m, ms);
+        m.jumpedToKeyMs = -1;
     } else if (!m.needFrame && !m.endOfStream) {
-        // Far behind (a movie left playing unseen): when the index puts a key frame between
-        // the decoder and the frame due, decoding starts again at the key frame at or before
-        // the frame due rather than going through every frame missed. The key frame's picture does not depend on what came before
-        // it, so the frame shown is the one plain playing would show.
+        // Far behind (a movie left playing unseen, or one too dense to keep up): when the
+        // index puts a key frame between the decoder and the frame due, decoding starts
+        // again at the key frame at or before the frame due rather than going through every
+        // frame missed. The key frame's picture does not depend on what came before it, so
+        // the frame shown is the one plain playing would show. An index entry's time can be
+        // later than the key frame it leads to: each entry is jumped to once, and frames
+        // decoded on the way back up to the frame shown are not shown again.
         int64_t decoded = m.haveNext ? m.nextMs : m.shownMs;
-        if (ms > decoded + m.frameStepMs && KeyFrameAtOrBefore(m, ms) > decoded) SeekTo(m, ms);
+        int64_t key = ms > decoded + m.frameStepMs ? KeyFrameAtOrBefore(m, ms) : -1;
+        if (key > decoded && key > m.jumpedToKeyMs) {
+            SeekTo(m, ms);
+            m.needFrame = false;
+            m.jumpedToKeyMs = key;
+        }
     }
     bool changed = false;
     for (;;) {
@@ -295,6 +413,10 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
             m.nextMs = FrameMs(m, m.next);
         }
         if (m.nextMs > ms && !m.needFrame) break;
+        if (!m.needFrame && m.nextMs < m.shownMs) {
+            m.haveNext = false;
+            continue;
+        }
         ff.av_frame_unref(m.shown);
         ff.av_frame_move_ref(m.shown, m.next);
         if (m.shownMs >= 0 && m.nextMs > m.shownMs) m.frameStepMs = m.nextMs - m.shownMs;
@@ -305,9 +427,11 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
         m.needFrame = false;
         changed = true;
     }
-    if (m.endOfStream && m.durationMs == UnknownDuration)
-        m.durationMs = m.lastFrameMs + m.frameStepMs;
     if (changed) ConvertShown(m, width, height);
+    if (m.complaints.heard)
+        EndDamaged(m, ms);
+    else if (m.endOfStream && m.durationMs == UnknownDuration)
+        m.durationMs = m.lastFrameMs + m.frameStepMs;
 }
 
 int64_t PositionNow(const Movie& m) {
@@ -335,9 +459,10 @@ int64_t SettleClock(Movie& m) {
     return now;
 }
 
-// Brings the movie up to the clock: its position, its end, and the frame due.
+// Brings the movie up to the clock: its position, its end, and the frame due, in one step.
 void Advance(Sheet& sheet) {
     Movie& m = *static_cast<Movie*>(sheet.movie);
+    BeginStep(m);
     for (int pass = 0; pass < 2; pass++) {
         int64_t now = SettleClock(m);
         DecodeTo(m, now, sheet.width, sheet.height);
@@ -379,20 +504,64 @@ constexpr Sint64 MaxMovieFileBytes = Sint64(1) << 30;
 // bytes), in two streaming textures each with the renderer's copy beside it (16), and the
 // decoder's own frames (about 8).
 constexpr Sint64 MovieBytesPerPixel = 32;
+// FFmpeg's buffer over the kit's reading of the file.
+constexpr int MovieBufferBytes = 32768;
+// What FFmpeg reads ahead as it opens a movie to learn its picture stream (and keeps, to be
+// played from): a few key frames of a game movie.
+constexpr Sint64 MovieProbeBytes = Sint64(1) << 20;
+// How much of the movie it looks at for that: the first second, or its first ten frames for
+// the frame rate.
+constexpr int MovieProbeMicroseconds = 1000000;
+constexpr int MovieProbeFrames = 10;
+// The streams a game movie holds: pictures, sound, a cover picture; more where it was
+// encoded at several rates.
+constexpr int MaxMovieStreams = 16;
 
-// FFmpeg reads the movie's file through the kit's own opening of it.
-int ReadMovieFile(void* file, uint8_t* into, int size) {
-    size_t got = SDL_RWread(static_cast<SDL_RWops*>(file), into, 1, size_t(size));
+// The decoders of the game's movies, the Windows Media Video family: FFmpeg's names of them,
+// and the codecs they decode.
+constexpr const char* MovieDecoders = "wmv1,wmv2,wmv3,vc1,msmpeg4v1,msmpeg4v2,msmpeg4";
+constexpr AVCodecID MovieCodecs[] = {AV_CODEC_ID_WMV1,      AV_CODEC_ID_WMV2,
+                                     AV_CODEC_ID_WMV3,      AV_CODEC_ID_VC1,
+                                     AV_CODEC_ID_MSMPEG4V1, AV_CODEC_ID_MSMPEG4V2,
+                                     AV_CODEC_ID_MSMPEG4V3};
+
+bool IsMovieCodec(AVCodecID id) {
+    return std::find(std::begin(MovieCodecs), std::end(MovieCodecs), id) != std::end(MovieCodecs);
+}
+
+// FFmpeg reads the movie's file through the kit's own opening of it, up to the movie's read
+// limit, and nothing more once it has complained about the movie: a damaged file is not read
+// on through.
+int ReadMovieFile(void* opaque, uint8_t* into, int size) {
+    auto* m = static_cast<Movie*>(opaque);
+    Sint64 room = m->readLimit - m->at;
+    if (m->complaints.heard || size <= 0 || room <= 0) return AVERROR_EOF;
+    size_t got = SDL_RWread(m->file, into, 1, size_t(std::min<Sint64>(size, room)));
+    m->at += Sint64(got);
     return got == 0 ? AVERROR_EOF : int(got);
 }
 
-int64_t SeekMovieFile(void* file, int64_t offset, int whence) {
-    auto* source = static_cast<SDL_RWops*>(file);
-    if (whence & AVSEEK_SIZE) return SDL_RWsize(source);
+// The file FFmpeg sees ends where the part the kit walked ends.
+int64_t SeekMovieFile(void* opaque, int64_t offset, int whence) {
+    auto* m = static_cast<Movie*>(opaque);
+    if (whence & AVSEEK_SIZE) return m->layout.readableBytes;
     whence &= ~AVSEEK_FORCE;
-    int from = whence == SEEK_CUR ? RW_SEEK_CUR : whence == SEEK_END ? RW_SEEK_END : RW_SEEK_SET;
-    Sint64 at = SDL_RWseek(source, offset, from);
-    return at < 0 ? AVERROR(EIO) : at;
+    Sint64 to = whence == SEEK_CUR   ? m->at + offset
+                : whence == SEEK_END ? m->layout.readableBytes + offset
+                                     : offset;
+    if (to < 0) return AVERROR(EINVAL);
+    Sint64 at = SDL_RWseek(m->file, to, RW_SEEK_SET);
+    if (at < 0) return AVERROR(EIO);
+    m->at = at;
+    return at;
+}
+
+// No file or address a movie names is opened: a playlist's entries, a list of other files,
+// a reference to another movie.
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char* url, int, AVDictionary**) {
+    std::string what = std::string("it names another file to open, \"") + (url ? url : "") + "\"";
+    Complain(what.c_str());
+    return AVERROR(EPERM);
 }
 
 // False, said once naming the file, when a picture stream claims a size beyond the largest
@@ -408,30 +577,42 @@ bool MovieSizeAllowed(const char* path, int width, int height) {
     return false;
 }
 
-// The size every picture stream of the file declares, checked before a frame is read.
-bool DeclaredSizesAllowed(const AVFormatContext* format, const char* path) {
-    for (unsigned i = 0; i < format->nb_streams; i++) {
-        const AVCodecParameters* p = format->streams[i]->codecpar;
-        if (p->codec_type == AVMEDIA_TYPE_VIDEO && !MovieSizeAllowed(path, p->width, p->height))
-            return false;
+// A movie FFmpeg could not open or read: said once naming the file, with FFmpeg's first
+// complaint (or what the failing call returned).
+void SayDamaged(Movie* m, int rc) {
+    if (!m->complaints.heard) {
+        Listening listen(m->complaints);
+        ComplainOfCode(rc);
     }
-    return true;
+    SayOnceFormatted("kit: movie \"%s\" is damaged (FFmpeg: %s); not played", m->path.c_str(),
+                     m->complaints.first.c_str());
 }
 
-// Reads what the streams hold, with every decoder this takes refusing a frame larger than
-// the largest movie the kit plays (for formats that tell a picture's size only in its
-// frames).
-bool FindStreamInfo(AVFormatContext* format) {
-    std::vector<AVDictionary*> options(format->nb_streams, nullptr);
-    for (AVDictionary*& o : options)
-        ff.av_dict_set(&o, "max_pixels", std::to_string(MaxMoviePixels).c_str(), 0);
-    int rc = ff.avformat_find_stream_info(format, options.empty() ? nullptr : options.data());
-    for (AVDictionary*& o : options) ff.av_dict_free(&o);
-    return rc >= 0;
+// How FFmpeg opens a movie: the ASF reader alone, no protocol to open anything by, the WMV
+// decoders alone, and bounds on what it reads and keeps as it learns the streams.
+AVDictionary* MovieFormatOptions() {
+    AVDictionary* options = nullptr;
+    const struct {
+        const char* key;
+        std::string value;
+    } settings[] = {
+        {"format_whitelist", "asf"},
+        {"protocol_whitelist", ""},
+        {"codec_whitelist", MovieDecoders},
+        {"probesize", std::to_string(MovieProbeBytes)},
+        {"analyzeduration", std::to_string(MovieProbeMicroseconds)},
+        {"fpsprobesize", std::to_string(MovieProbeFrames)},
+        {"max_streams", std::to_string(MaxMovieStreams)},
+        // FFmpeg's bound on the indexes it builds as it reads (max_index_size); the ASF index
+        // it reads whole, which the kit bounds by what it lets it read.
+        {"indexmem", std::to_string(MaxMovieIndexEntries * Sint64(sizeof(AVIndexEntry)))},
+    };
+    for (const auto& s : settings) ff.av_dict_set(&options, s.key, s.value.c_str(), 0);
+    return options;
 }
 
 // The movie's file, opened as the kit opens every asset (a pipe or an overlarge file is
-// refused), with FFmpeg reading through it.
+// refused), walked by the kit, and opened by FFmpeg's ASF reader through the kit's reading.
 bool OpenMovieFile(Movie* m, const char* path) {
     AssetOpen how = AssetOpen::Opened;
     m->file = OpenAssetFile(path, "movie", MaxMovieFileBytes, &how);
@@ -440,21 +621,102 @@ bool OpenMovieFile(Movie* m, const char* path) {
             SayOnceFormatted("kit: cannot open movie \"%s\": %s", path, SDL_GetError());
         return false;
     }
-    constexpr int BufferBytes = 32768;
-    auto* buffer = static_cast<unsigned char*>(ff.av_malloc(BufferBytes));
+    if (!ExamineMovie(m->file, SDL_RWsize(m->file), path, &m->layout)) return false;
+    // What FFmpeg keeps as it opens the movie, in the budget before it reads a byte: what it
+    // makes of the header, the index, what it reads ahead, and its buffer.
+    Sint64 indexBytes = m->layout.indexEntries * Sint64(sizeof(AVIndexEntry));
+    char what[160];
+    std::snprintf(what, sizeof what,
+                  "a header of %lld bytes, an index of %lld entries and %lld KB read ahead",
+                  (long long)m->layout.headerBytes, (long long)m->layout.indexEntries,
+                  (long long)(MovieProbeBytes + MovieBufferBytes) >> 10);
+    if (!m->share.Take(m->layout.headerBytes + indexBytes + MovieProbeBytes + MovieBufferBytes,
+                       "movie", path, what))
+        return false;
+    const AVInputFormat* asf = ff.av_find_input_format("asf");
+    auto* buffer = static_cast<unsigned char*>(ff.av_malloc(MovieBufferBytes));
     if (buffer)
-        m->io = ff.avio_alloc_context(buffer, BufferBytes, 0, m->file, ReadMovieFile, nullptr,
+        m->io = ff.avio_alloc_context(buffer, MovieBufferBytes, 0, m, ReadMovieFile, nullptr,
                                       SeekMovieFile);
     if (!m->io) ff.av_freep(&buffer);
     m->format = m->io ? ff.avformat_alloc_context() : nullptr;
-    if (!m->format) {
-        SayOnceFormatted("kit: no memory to open movie \"%s\"", path);
+    if (!m->format || !asf) {
+        SayOnceFormatted("kit: cannot open movie \"%s\": %s", path,
+                         asf ? "no memory" : "FFmpeg has no ASF reader");
         return false;
     }
     m->format->pb = m->io;
-    // Frees the format context when it fails; the kit's own reading stays for FreeMovie.
-    if (ff.avformat_open_input(&m->format, path, nullptr, nullptr) < 0) {
-        SayOnceFormatted("kit: cannot open movie \"%s\"", path);
+    m->format->io_open = RefuseNestedOpen;
+    // While FFmpeg reads the header it reads nothing past the head of the data after it.
+    Sint64 headerEnd = m->layout.headerBytes + MovieDataHeadBytes;
+    m->readLimit = headerEnd;
+    AVDictionary* options = MovieFormatOptions();
+    // No name: FFmpeg has nothing to open, and reads only what the kit hands it. It frees
+    // the format context when it fails; the kit's own reading stays for FreeMovie.
+    int rc = ff.avformat_open_input(&m->format, nullptr, asf, &options);
+    ff.av_dict_free(&options);
+    m->readLimit = m->layout.readableBytes;
+    if (rc < 0 || m->complaints.heard) {
+        SayDamaged(m, rc);
+        return false;
+    }
+    // FFmpeg found the data where the kit did, so the index it reads is the one the kit
+    // walked and bounded.
+    if (ff.avio_seek(m->io, 0, SEEK_CUR) != headerEnd) {
+        SayOnceFormatted("kit: movie \"%s\" is damaged: its header does not lead to its data; "
+                         "not played",
+                         path);
+        return false;
+    }
+    return true;
+}
+
+// The picture stream: the first of the game's codecs; false, said once naming the file, when
+// there is none or it claims a size beyond the largest movie. The other streams (sound, a
+// cover picture) are never read, and FFmpeg is told they hold nothing it should decode, so
+// it opens no decoder for them and waits for none of them.
+bool ChoosePictureStream(Movie* m, const char* path) {
+    const AVCodecParameters* firstPicture = nullptr;
+    for (unsigned i = 0; i < m->format->nb_streams; i++) {
+        const AVStream* st = m->format->streams[i];
+        const AVCodecParameters* p = st->codecpar;
+        if (p->codec_type != AVMEDIA_TYPE_VIDEO || (st->disposition & AV_DISPOSITION_ATTACHED_PIC))
+            continue;
+        if (!firstPicture) firstPicture = p;
+        if (m->stream < 0 && IsMovieCodec(p->codec_id)) m->stream = int(i);
+    }
+    if (m->stream < 0) {
+        if (firstPicture)
+            SayOnceFormatted("kit: movie \"%s\" holds %s pictures, not Windows Media Video (%s); "
+                             "not played",
+                             path, ff.avcodec_get_name(firstPicture->codec_id), MovieDecoders);
+        else
+            SayOnceFormatted("kit: movie \"%s\" has no picture stream; not played", path);
+        return false;
+    }
+    const AVCodecParameters* p = m->format->streams[m->stream]->codecpar;
+    if (!MovieSizeAllowed(path, p->width, p->height)) return false;
+    for (unsigned i = 0; i < m->format->nb_streams; i++) {
+        if (int(i) == m->stream) continue;
+        AVStream* st = m->format->streams[i];
+        st->discard = AVDISCARD_ALL;
+        st->codecpar->codec_type = AVMEDIA_TYPE_DATA;
+        st->codecpar->codec_id = AV_CODEC_ID_NONE;
+    }
+    return true;
+}
+
+// Reads what the picture stream holds, its decoder refusing a frame larger than the largest
+// movie the kit plays (for codecs that tell a picture's size only in its frames).
+bool FindStreamInfo(Movie* m) {
+    std::vector<AVDictionary*> options(m->format->nb_streams, nullptr);
+    AVDictionary*& own = options[size_t(m->stream)];
+    ff.av_dict_set(&own, "max_pixels", std::to_string(MaxMoviePixels).c_str(), 0);
+    ff.av_dict_set(&own, "codec_whitelist", MovieDecoders, 0);
+    int rc = ff.avformat_find_stream_info(m->format, options.data());
+    for (AVDictionary*& o : options) ff.av_dict_free(&o);
+    if (rc < 0 || m->complaints.heard) {
+        SayDamaged(m, rc);
         return false;
     }
     return true;
@@ -464,23 +726,17 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
     if (!OpenFfmpeg()) return nullptr;
     auto* m = new Movie;
     m->path = path;
-    ff.av_log_set_level(AV_LOG_ERROR);
-    // The sizes the file's header declares are checked before any frame is read.
-    if (!OpenMovieFile(m, path) || !DeclaredSizesAllowed(m->format, path)) {
-        FreeMovie(m);
-        return nullptr;
-    }
-    const AVCodec* decoder = nullptr;
-    if (FindStreamInfo(m->format))
-        m->stream = ff.av_find_best_stream(m->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
-    if (m->stream < 0 || !decoder) {
-        SayOnceFormatted("kit: movie \"%s\" has no picture stream we can decode", path);
+    Listening listen(m->complaints);
+    if (!OpenMovieFile(m, path) || !ChoosePictureStream(m, path) || !FindStreamInfo(m)) {
         FreeMovie(m);
         return nullptr;
     }
     AVStream* st = m->format->streams[m->stream];
-    m->codec = ff.avcodec_alloc_context3(decoder);
+    const AVCodec* decoder = ff.avcodec_find_decoder(st->codecpar->codec_id);
+    m->codec = decoder ? ff.avcodec_alloc_context3(decoder) : nullptr;
     if (!m->codec || ff.avcodec_parameters_to_context(m->codec, st->codecpar) < 0) {
+        SayOnceFormatted("kit: cannot decode movie \"%s\": FFmpeg has no %s decoder", path,
+                         ff.avcodec_get_name(st->codecpar->codec_id));
         FreeMovie(m);
         return nullptr;
     }
@@ -497,15 +753,20 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
         FreeMovie(m);
         return nullptr;
     }
-    if (ff.avcodec_open2(m->codec, decoder, nullptr) < 0 || m->codec->width <= 0 ||
-        m->codec->height <= 0) {
-        SayOnceFormatted("kit: cannot decode movie \"%s\"", path);
+    AVDictionary* decoderOptions = nullptr;
+    ff.av_dict_set(&decoderOptions, "codec_whitelist", MovieDecoders, 0);
+    int rc = ff.avcodec_open2(m->codec, decoder, &decoderOptions);
+    ff.av_dict_free(&decoderOptions);
+    if (rc < 0 || m->complaints.heard) {
+        SayDamaged(m, rc);
         FreeMovie(m);
         return nullptr;
     }
-    // Only the picture stream is read.
-    for (unsigned i = 0; i < m->format->nb_streams; i++)
-        if (int(i) != m->stream) m->format->streams[i]->discard = AVDISCARD_ALL;
+    if (m->codec->width <= 0 || m->codec->height <= 0) {
+        SayOnceFormatted("kit: cannot decode movie \"%s\": its pictures have no size", path);
+        FreeMovie(m);
+        return nullptr;
+    }
     m->timeBase = st->time_base;
     if (st->start_time != AV_NOPTS_VALUE) m->startPts = st->start_time;
     if (st->duration != AV_NOPTS_VALUE && st->duration > 0)
@@ -522,7 +783,8 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
     m->packet = ff.av_packet_alloc();
     m->shown = ff.av_frame_alloc();
     m->next = ff.av_frame_alloc();
-    if (!m->packet || !m->shown || !m->next) {
+    if (!m->packet || !m->shown || !m->next || m->complaints.heard) {
+        if (m->complaints.heard) SayDamaged(m, 0);
         FreeMovie(m);
         return nullptr;
     }
@@ -553,6 +815,7 @@ int OpenMovieImage(const char* path) {
         return -1;  // the sheet frees the movie and whichever texture was made
     }
     // A movie that has not played yet shows its first frame.
+    BeginStep(*m);
     DecodeTo(*m, 0, width, height);
     return AddPicture({sheet, {0, 0, width, height}, false, {0, 0, width, height}, nullptr});
 }
@@ -574,14 +837,15 @@ void CloseMovie(Sheet& sheet) {
 using namespace kit;
 
 // mode 3 (the loop bit with the background bit) plays it round and round; any other mode
-// plays it once. A movie played to its end stays at its end until it is moved back.
+// plays it once. A movie played to its end stays at its end until it is moved back; a
+// damaged one stays ended.
 int PlayImageMovie(int movie, int mode, int) {
     Movie* m = MovieOf(movie);
     if (!m) return -1;
     Picture* picture = FindPicture(movie);
     Advance(*picture->sheet);
     m->looping = (mode & 2) != 0;
-    if (m->playing) return 0;
+    if (m->playing || m->complaints.heard) return 0;
     if (m->position >= m->durationMs) {
         if (!m->looping) return 0;
         m->position = 0;
@@ -601,9 +865,9 @@ int PauseImageMovie(int movie, int) {
     return 0;
 }
 
-// Moves the movie to a time (clamped to its length), keeping whether it plays.
 long DecodedMovieFrames() { return decodedFrames; }
 
+// Moves the movie to a time (clamped to its length), keeping whether it plays.
 int SeekImageMovie(int movie, int milliseconds) {
     Movie* m = MovieOf(movie);
     if (!m) return -1;
@@ -620,6 +884,7 @@ int SeekImageMovie(int movie, int milliseconds) {
     m->position = ms;
     m->anchorPosition = ms;
     m->anchorClock = GetMilliseconds();
+    BeginStep(*m);
     DecodeTo(*m, ms, sheet.width, sheet.height);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,24 @@ TEST_F(BudgetTest, APaddedPictureKeepsOnlyThePicturesOwnBytes) {
     EXPECT_EQ(Pixel(1, 0), pattern[1]);
 }
 
+// What FFmpeg keeps as it opens a Windows Media movie, as the kit counts it: what it makes
+// of the file's header (the header's bytes), its index (24 bytes an entry: as many six-byte
+// entries as the file holds from the first index's entries to its end, for FFmpeg reads on
+// to the end), the megabyte it reads ahead to learn the picture stream, and its buffer of 32
+// KB. A movie as the movie writer writes it: a header, the data, one index.
+long long MovieOpeningBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto le64 = [&](size_t at) {
+        long long value = 0;
+        for (int i = 7; i >= 0; i--) value = value << 8 | (unsigned char)bytes[at + size_t(i)];
+        return value;
+    };
+    long long header = le64(16), index = header + le64(size_t(header) + 16);
+    long long entries = (FileBytes(path) - index - 56) / 6;
+    return header + entries * 24 + (1 << 20) + 32768;
+}
+
 // Past the budget, a sound effect's samples (as the mixer keeps them) and a movie's frames are
 // refused as a picture is.
 TEST_F(BudgetTest, SoundsAndMoviesCountAgainstTheSameBudget) {
@@ -133,15 +152,23 @@ TEST_F(BudgetTest, SoundsAndMoviesCountAgainstTheSameBudget) {
     EXPECT_GT(sound, 0);
     DeleteSound(sound);
 
-    // 64 x 48 frames: 32 bytes a pixel as the kit and the decoder keep them.
+    // A movie holds what FFmpeg keeps as it opens it, taken before FFmpeg reads the file
+    // (so a movie refused for it is refused before anything is decoded), and its 64 x 48
+    // frames: 32 bytes a pixel as the kit and the decoder keep them.
     std::string movie = ScratchPath("budget.wmv");
     ASSERT_TRUE(WriteMovie(movie, 64, 48, 10, 5, 64, 48, [](int, uint8_t* rgb, int w, int h) {
         std::fill(rgb, rgb + size_t(w) * h * 3, 128);
     }));
-    SetAssetBudget(AssetBytesHeld() + 64 * 48 * 32 - 1);
+    long long opening = MovieOpeningBytes(movie), frames = 64 * 48 * 32;
+    SetAssetBudget(AssetBytesHeld() + opening - 1);
+    ExpectRefused(movie, "read ahead", [&] { return Keep(LoadImageFile(movie.c_str(), 0)); },
+                  DecodedMovieFrames);
+    SetAssetBudget(AssetBytesHeld() + opening + frames - 1);
     ExpectRefused(movie, "memory budget", [&] { return Keep(LoadImageFile(movie.c_str(), 0)); });
-    SetAssetBudget(AssetBytesHeld() + 64 * 48 * 32);
+    SetAssetBudget(AssetBytesHeld() + opening + frames);
+    long long before = AssetBytesHeld();
     EXPECT_GT(Keep(LoadImageFile(movie.c_str(), 0)), 0);
+    EXPECT_EQ(AssetBytesHeld() - before, opening + frames);
 }
 
 }  // namespace

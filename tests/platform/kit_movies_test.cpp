@@ -1,14 +1,24 @@
 // Movies: a small movie of numbered grey frames, written here with the stand-in generator's
 // encoder, played against a held kit clock: it advances with the clock, pauses, seeks,
-// stops at its end, and two handles on one file play independently.
+// stops at its end, and two handles on one file play independently. Files that are not the
+// game's kind of movie, or that would hold the game, are written by bad_movie_files.cpp.
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <cstring>
+#include <thread>
 
+#include "bad_movie_files.h"
 #include "kit_fixture.h"
 #include "movies.h"
 
@@ -39,6 +49,16 @@ protected:
         SetTestClock(10000);
     }
     void TearDown() override { SetTestClock(-1); }
+
+    // The number a frame of a dense movie (see WriteDenseMovie) drawn at the screen's top
+    // left shows: one bit a block, read at the block's middle.
+    int DenseFrameShown(int w, int h) {
+        int number = 0;
+        for (int bit = 0; bit < badmovies::DenseMovieBits; bit++)
+            if (Green(Pixel((bit % 4) * w / 4 + w / 8, (bit / 4) * h / 3 + h / 6)) > 128)
+                number |= 1 << bit;
+        return number;
+    }
 
     // The frame a movie shows, read from its grey level after drawing it.
     int FrameShown(int movie) {
@@ -221,56 +241,136 @@ TEST_F(MovieTest, MovieOperationsRejectPicturesAndBadHandles) {
     EXPECT_EQ(LoadImageFile(ScratchPath("missing.wmv").c_str(), 0), -1);
 }
 
-// A YUV4MPEG movie whose header claims w x h pixels, with `bytes` bytes of grey after its
-// first frame mark.
-std::string Yuv4MpegMovie(int w, int h, size_t bytes) {
-    std::string s = "YUV4MPEG2 W" + std::to_string(w) + " H" + std::to_string(h) +
-                    " F10:1 Ip A1:1 C420jpeg\nFRAME\n";
-    return s + std::string(bytes, '\x80');
+// Looks out, from a thread of its own, for what a movie's load must never do: connect to a
+// listener on the loopback (each connection is taken and closed at once, so that a load
+// that connects is not left waiting on it), or open a pipe for reading (whenever something
+// waits to read it, its writing end is opened and closed, which ends the wait).
+class Lookout {
+public:
+    explicit Lookout(const std::string& pipe) : pipe_(pipe) {
+        listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ >= 0 && bind(listener_, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
+            listen(listener_, 8) == 0 &&
+            getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+        watch_ = std::thread([this] {
+            while (!done_) {
+                Look();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            Look();
+        });
+    }
+    ~Lookout() {
+        done_ = true;
+        watch_.join();
+        if (listener_ >= 0) close(listener_);
+    }
+    int Port() const { return port_; }
+    int Connections() const { return connections_; }
+    int PipeReaders() const { return pipeReaders_; }
+
+private:
+    void Look() {
+        for (int c; listener_ >= 0 && (c = accept(listener_, nullptr, nullptr)) >= 0;) {
+            connections_++;
+            close(c);
+        }
+        int fd = open(pipe_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            pipeReaders_++;
+            close(fd);
+        }
+    }
+    std::string pipe_;
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> done_{false};
+    std::atomic<int> connections_{0}, pipeReaders_{0};
+    std::thread watch_;
+};
+
+// The size of a Windows Media file's header object, as the file gives it.
+long long HeaderBytes(const std::string& path) {
+    unsigned char size[8] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    bool read = file && std::fseek(file, 16, SEEK_SET) == 0 && std::fread(size, 1, 8, file) == 8;
+    if (file) std::fclose(file);
+    long long bytes = 0;
+    for (int i = 7; i >= 0; i--) bytes = bytes << 8 | size[i];
+    return read ? bytes : -1;
 }
 
-// A movie whose frames grow partway (motion JPEG: a 16 x 16 frame, then larger ones) plays its
-// frames of its own size and skips the others, saying so once, naming the file.
-TEST_F(MovieTest, FramesOfAnotherSizeAreSkippedAndSaidOnceNamingTheFile) {
-    std::string path = ScratchPath("grows.avi");
+// A small Windows Media movie of one grey frame whose header is then made to claim w x h.
+std::string MovieClaiming(const std::string& name, uint32_t w, uint32_t h) {
+    std::string path = ScratchPath(name);
+    bool ok = WriteMovie(path, 64, 48, Fps, 1, 64, 48, [](int, uint8_t* rgb, int w, int h) {
+        std::memset(rgb, 128, size_t(w) * h * 3);
+    });
+    return ok && badmovies::ClaimAsfPictureSize(path, w, h) ? path : std::string();
+}
+
+// A movie's file is what the game's movies are, a Windows Media file (ASF) of WMV pictures, of
+// a size the screen can show, with a header and an index of the sizes a movie's have, or it is
+// refused as it is opened, in one line naming it, before a frame is decoded, and without FFmpeg
+// opening anything the file names: a playlist whose segment is on a listener here, a list of
+// files naming a pipe (which would stall the loading) or itself (which would open it over and
+// over), a QuickTime file whose one track declares forty million samples (FFmpeg would index
+// every one, a gigabyte), a motion JPEG stream of a gigabyte (mostly nothing its decoder can
+// read, each part of it said by FFmpeg without end), ASF holding motion JPEG; an ASF header of
+// more than a megabyte, an index of more entries than a movie's, a header with data hidden in
+// it, or one that ends inside one of its objects (FFmpeg reads no further than the header's
+// end while it reads the header). So is a movie far beyond what the screen shows (a side above
+// 2048 pixels, as its header claims it: a file that claims 16000 x 16000 pixels must not take
+// gigabytes), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place.
+// The stage then plays on without it, as without a missing movie. Up to 2048 a side a movie
+// plays.
+//
+// (Motion JPEG was also the one way to write a movie whose frames change size part-way: the
+// WMV decoders give every frame the size the ASF header declares. Such a file is now refused
+// as no Windows Media movie; the kit still skips frames of another size, which a VC-1 stream
+// could hold, but no encoder here writes one.)
+TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    ASSERT_FALSE(LongMovie().empty());
+    std::string stalls = ScratchPath("stalls");
+    ASSERT_EQ(mkfifo(stalls.c_str(), 0644), 0);
+    Lookout lookout(stalls);
+    ASSERT_GT(lookout.Port(), 0);
+    // Named as the game's own movies are: the word a row expects can come only from the
+    // reason the kit gives.
+    std::string playlist = ScratchPath("back101.wmv"), toPipe = ScratchPath("back102.wmv"),
+                toItself = ScratchPath("back103.wmv"), quickTime = ScratchPath("back104.wmv"),
+                mjpeg = ScratchPath("back105.wmv"), asfMjpeg = ScratchPath("back106.wmv"),
+                bigHeader = ScratchPath("back107.wmv"), longIndex = ScratchPath("back108.wmv"),
+                hiddenData = ScratchPath("back109.wmv"), overrun = ScratchPath("back110.wmv");
+    ASSERT_TRUE(badmovies::WriteHlsPlaylist(playlist, lookout.Port()));
+    ASSERT_TRUE(badmovies::WriteConcatList(toPipe, "stalls"));
+    ASSERT_TRUE(badmovies::WriteConcatList(toItself, "back103.wmv"));
+    ASSERT_TRUE(badmovies::WriteQuickTimeSampleFlood(quickTime, 40000000));
+    ASSERT_TRUE(badmovies::WriteSparseMjpeg(mjpeg, 64, 48, 1LL << 30));
+    ASSERT_TRUE(badmovies::WriteAsfMjpegMovie(asfMjpeg, 64, 48, Fps, 5));
+    std::filesystem::copy_file(LongMovie(), bigHeader);
+    ASSERT_TRUE(badmovies::PadAsfHeader(bigHeader, 1 << 20));
+    std::string headerSays = "header of " + std::to_string(HeaderBytes(LongMovie()) + (1 << 20));
+    std::filesystem::copy_file(LongMovie(), longIndex);
+    ASSERT_TRUE(badmovies::LengthenAsfIndex(longIndex, 70000));
+    std::filesystem::copy_file(LongMovie(), hiddenData);
+    ASSERT_TRUE(badmovies::HideAsfDataInHeader(hiddenData));
+    std::filesystem::copy_file(LongMovie(), overrun);
+    ASSERT_TRUE(badmovies::OverrunAsfHeader(overrun));
+    // Frames that grow part-way: a 16 x 16 motion JPEG frame, then larger ones.
+    std::string grows = ScratchPath("grows.avi");
     std::string frames = JpegBytes(16, 16, 0x808080, false);
     for (int i = 0; i < 10; i++) frames += JpegBytes(64, 64, 0xFFFFFF, false);
-    WriteBytes(path, frames);
-    ::testing::internal::CaptureStderr();
-    int movie = LoadImageFile(path.c_str(), 0);
-    int w = 0, h = 0;
-    GetImageSize(movie, &w, &h);
-    PlayImageMovie(movie, 1, 0);
-    for (int ms = 10000; ms <= 12000; ms += 100) {
-        SetTestClock(ms);
-        ClearDrawTarget();
-        DrawImage(0, 0, movie, 0);
-    }
-    std::string said = ::testing::internal::GetCapturedStderr();
-    ASSERT_GT(movie, 0);
-    EXPECT_EQ(w, 16);
-    EXPECT_EQ(Lines(said), 1u) << said;
-    EXPECT_NE(said.find(path), std::string::npos) << said;
-    EXPECT_NE(said.find("another size"), std::string::npos) << said;
-    EXPECT_NEAR(Green(Pixel(8, 8)), 0x80, 3);  // the first frame, still shown
-    DeleteImage(movie, 0);
-}
-
-// A movie far beyond what the screen shows (a side above 2048 pixels, as its header claims
-// it), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place is
-// refused as it is opened, in one line naming it, before a frame is read or decoded: a 4 KB
-// file that claims 16000 x 16000 pixels must not take gigabytes. The stage then plays on
-// without it, as without a missing movie. Up to 2048 a side a movie plays.
-TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
-    ASSERT_FALSE(NumberedMovie().empty());
-    WriteBytes(ScratchPath("huge.wmv"), Yuv4MpegMovie(16000, 16000, 4000));
-    WriteBytes(ScratchPath("too-wide.wmv"), Yuv4MpegMovie(2049, 16, 2049 * 24));
-    WriteBytes(ScratchPath("too-tall.wmv"), Yuv4MpegMovie(16, 4000, 16 * 6000));
+    WriteBytes(grows, frames);
     std::string padded = ScratchPath("padded.wmv");
     std::filesystem::copy_file(NumberedMovie(), padded);
     ASSERT_EQ(truncate(padded.c_str(), (1LL << 30) + 1), 0);  // sparse: no disk taken
-    // The last three named as the game's own movies are: the word a row expects can come
-    // only from the reason the kit gives.
     std::string pipe = ScratchPath("back100.wmv");
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     std::string folder = ScratchPath("back200.wmv");
@@ -279,11 +379,22 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
     std::filesystem::create_symlink("/dev/zero", device);
     const struct {
         std::string path;
-        const char* says;
+        std::string says;
     } cases[] = {
-        {ScratchPath("huge.wmv"), "16000x16000"},
-        {ScratchPath("too-wide.wmv"), "2049x16"},
-        {ScratchPath("too-tall.wmv"), "16x4000"},
+        {playlist, "not a Windows Media movie"},
+        {toPipe, "not a Windows Media movie"},
+        {toItself, "not a Windows Media movie"},
+        {quickTime, "not a Windows Media movie"},
+        {mjpeg, "not a Windows Media movie"},
+        {grows, "not a Windows Media movie"},
+        {asfMjpeg, "holds mjpeg pictures, not Windows Media Video"},
+        {bigHeader, headerSays},
+        {longIndex, "index of 70000 entries"},
+        {hiddenData, "header does not lead to its data"},
+        {overrun, "damaged (FFmpeg: "},
+        {MovieClaiming("huge.wmv", 16000, 16000), "16000x16000"},
+        {MovieClaiming("too-wide.wmv", 2049, 16), "2049x16"},
+        {MovieClaiming("too-tall.wmv", 16, 4000), "16x4000"},
         {padded, "1073741825 bytes"},
         {pipe, "pipe"},
         {folder, "folder"},
@@ -291,12 +402,16 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
         {ScratchPath("not-there.wmv"), "No such file"},
     };
     for (const auto& c : cases)
-        ExpectRefused(c.path, c.says, [&] { return LoadImageFile(c.path.c_str(), 0); },
+        ExpectRefused(c.path, c.says.c_str(), [&] { return LoadImageFile(c.path.c_str(), 0); },
                       DecodedMovieFrames);
+    EXPECT_EQ(lookout.Connections(), 0) << "a movie's load connected to the listener";
+    EXPECT_EQ(lookout.PipeReaders(), 0) << "a movie's load opened the pipe a list names";
 
     // The widest movie the kit plays: 2048 x 16, one grey frame.
     std::string widest = ScratchPath("widest.wmv");
-    WriteBytes(widest, Yuv4MpegMovie(2048, 16, 2048 * 24));
+    ASSERT_TRUE(WriteMovie(widest, 2048, 16, Fps, 1, 2048, 16, [](int, uint8_t* rgb, int w, int h) {
+        std::memset(rgb, 128, size_t(w) * h * 3);
+    }));
     int movie = LoadImageFile(widest.c_str(), 0);
     ASSERT_GT(movie, 0);
     int w = 0, h = 0;
@@ -306,6 +421,98 @@ TEST_F(MovieTest, AMovieBeyondTheLargestOrNoPlainFileIsRefusedWhenOpened) {
     DrawImage(-1000, 0, movie, 0);
     EXPECT_NEAR(Green(Pixel(320, 8)), 128, 2);
     DeleteImage(movie, 0);
+}
+
+
+// A movie too dense to play (a thousand frames a second) cannot keep up with the clock: each
+// step that brings it up to the clock (here, each draw) decodes at most 48 frames, and the
+// movie falls behind, showing the last of them, while the game's frame goes on. With one key
+// frame, at its start, a draw a second into it shows frame 1 + 48 (frame 1 was decoded ahead
+// with the first), and each draw after it 48 frames more.
+TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndNeverHoldsTheGamesFrame) {
+    std::string dense = ScratchPath("dense.wmv");
+    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 3000));
+    int movie = LoadImageFile(dense.c_str(), 0);
+    ASSERT_GT(movie, 0);
+    PlayImageMovie(movie, 1, 0);
+    int step = 0;
+    for (int ms : {1000, 1017, 1033, 2500}) {
+        SetTestClock(10000 + ms);
+        long decoded = DecodedMovieFrames();
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        EXPECT_EQ(DecodedMovieFrames() - decoded, 48) << "at " << ms << " ms";
+        EXPECT_EQ(DenseFrameShown(64, 48), 1 + 48 * ++step) << "at " << ms << " ms";
+    }
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    DeleteImage(movie, 0);
+}
+
+// The same movie with a key frame every 600 frames, drawn every 17 ms as the game draws, from
+// its start to 2.5 s. Its index has an entry a second, each leading to the key frame before
+// it: a movie that falls behind jumps to one, once, and holds the frame it shows until the
+// frames decoded from the key frame pass it, so the frame shown never goes back. It keeps up
+// where it can, and at the end shows the frame due.
+TEST_F(MovieTest, ADenseMovieThatJumpsToAKeyFrameNeverShowsAnEarlierFrame) {
+    std::string dense = ScratchPath("dense-keyed.wmv");
+    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 600));
+    int movie = LoadImageFile(dense.c_str(), 0);
+    ASSERT_GT(movie, 0);
+    PlayImageMovie(movie, 1, 0);
+    int shown = 0, wentBack = 0, most = 0;
+    for (int ms = 17; ms <= 2499; ms += 17) {
+        SetTestClock(10000 + ms);
+        long decoded = DecodedMovieFrames();
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        most = std::max<int>(most, int(DecodedMovieFrames() - decoded));
+        int now = DenseFrameShown(64, 48);
+        if (now < shown) wentBack++;
+        shown = now;
+    }
+    EXPECT_LE(most, 48);
+    EXPECT_EQ(wentBack, 0);
+    EXPECT_EQ(shown, 2499);
+    DeleteImage(movie, 0);
+}
+
+// A movie whose packets are damaged from half-way on plays what comes before as plain playing
+// does, then reads as ended, in one line naming the file: nothing of FFmpeg's own is said,
+// and it is not read on through.
+TEST_F(MovieTest, AMovieDamagedPartWayEndsThereSaidOnceNamingTheFile) {
+    ASSERT_FALSE(LongMovie().empty());
+    std::string damaged = ScratchPath("damaged.wmv");
+    std::filesystem::copy_file(LongMovie(), damaged);
+    ASSERT_TRUE(badmovies::DamageAsfData(damaged));
+    int plain = LoadImageFile(LongMovie().c_str(), 0);
+    ASSERT_GT(plain, 0);
+    PlayImageMovie(plain, 1, 0);
+    ::testing::internal::CaptureStderr();
+    int movie = LoadImageFile(damaged.c_str(), 0);
+    PlayImageMovie(movie, 1, 0);
+    bool sameAtOneSecond = false;
+    int stateAtEleven = -1;
+    for (int ms = 0; ms <= 11000; ms += 100) {
+        SetTestClock(10000 + ms);
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        if (ms == 1000) {
+            std::vector<unsigned> shown = Screen();
+            ClearDrawTarget();
+            DrawImage(0, 0, plain, 0);
+            sameAtOneSecond = shown == Screen();
+        }
+    }
+    stateAtEleven = GetImageMovieState(movie);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_GT(movie, 0);
+    EXPECT_TRUE(sameAtOneSecond) << "before the damage it plays as the whole movie does";
+    EXPECT_EQ(stateAtEleven, 0) << "the whole movie lasts twelve seconds; this one has ended";
+    EXPECT_EQ(Lines(said), 1u) << said;
+    EXPECT_NE(said.find(damaged), std::string::npos) << said;
+    EXPECT_NE(said.find("damaged (FFmpeg: "), std::string::npos) << said;
+    DeleteImage(movie, 0);
+    DeleteImage(plain, 0);
 }
 
 }  // namespace

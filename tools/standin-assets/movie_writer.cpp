@@ -1,5 +1,6 @@
-// WMV through FFmpeg: wmv2 video in an ASF container, one thread, bit-exact flags, no
-// creation time, so the same frames give the same file.
+// WMV through FFmpeg: wmv2 video in an ASF container (or, for the kit's tests, another codec,
+// container or key frame spacing), one thread, bit-exact flags, no creation time, so the same
+// frames give the same file.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -30,19 +31,26 @@ bool Drain(AVCodecContext* ctx, AVFormatContext* fmt, AVStream* st, AVPacket* pk
 }  // namespace
 
 bool WriteMovie(const std::string& path, int width, int height, int fps, int frames, int renderW,
-                int renderH, const FramePainter& paint) {
+                int renderH, const FramePainter& paint, const MovieEncoding& encoding) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     av_log_set_level(AV_LOG_ERROR);
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMV2);
-    if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MSMPEG4V3);
+    const AVCodec* codec = nullptr;
+    if (encoding.codec) {
+        codec = avcodec_find_encoder_by_name(encoding.codec);
+    } else {
+        codec = avcodec_find_encoder(AV_CODEC_ID_WMV2);
+        if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MSMPEG4V3);
+    }
     if (!codec) {
-        std::fprintf(stderr, "standin-assets: FFmpeg has neither a wmv2 nor an msmpeg4 encoder\n");
+        std::fprintf(stderr, "standin-assets: FFmpeg has no %s encoder\n",
+                     encoding.codec ? encoding.codec : "wmv2 or msmpeg4");
         return false;
     }
     AVFormatContext* fmt = nullptr;
-    if (avformat_alloc_output_context2(&fmt, nullptr, "asf", path.c_str()) < 0 || !fmt) {
-        std::fprintf(stderr, "standin-assets: FFmpeg has no ASF muxer\n");
+    if (avformat_alloc_output_context2(&fmt, nullptr, encoding.container, path.c_str()) < 0 ||
+        !fmt) {
+        std::fprintf(stderr, "standin-assets: FFmpeg has no %s muxer\n", encoding.container);
         return false;
     }
     fmt->flags |= AVFMT_FLAG_BITEXACT;
@@ -52,8 +60,13 @@ bool WriteMovie(const std::string& path, int width, int height, int fps, int fra
     ctx->height = height;
     ctx->time_base = AVRational{1, fps};
     ctx->framerate = AVRational{fps, 1};
-    ctx->pix_fmt = AV_PIX_FMT_YUV420P;
-    ctx->gop_size = fps * 2;
+    // The encoder's first picture format: planar YUV 4:2:0 for the WMV family.
+    AVPixelFormat pixels = codec->pix_fmts ? codec->pix_fmts[0] : AV_PIX_FMT_YUV420P;
+    ctx->pix_fmt = pixels;
+    ctx->gop_size = encoding.keyFrameEvery > 0 ? encoding.keyFrameEvery : fps * 2;
+    // FFmpeg's MPEG-4-family encoders keep key frames at most 600 frames apart unless told the
+    // stream need not follow the usual practice.
+    if (ctx->gop_size > 600) ctx->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
     ctx->max_b_frames = 0;
     ctx->thread_count = 1;
     ctx->flags |= AV_CODEC_FLAG_BITEXACT | AV_CODEC_FLAG_QSCALE;
@@ -69,10 +82,10 @@ bool WriteMovie(const std::string& path, int width, int height, int fps, int fra
 
     AVFrame* frame = av_frame_alloc();
     AVPacket* pkt = av_packet_alloc();
-    SwsContext* sws = sws_getContext(renderW, renderH, AV_PIX_FMT_RGB24, width, height, AV_PIX_FMT_YUV420P,
+    SwsContext* sws = sws_getContext(renderW, renderH, AV_PIX_FMT_RGB24, width, height, pixels,
                                      SWS_BILINEAR | SWS_BITEXACT | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
     if (ok) {
-        frame->format = AV_PIX_FMT_YUV420P;
+        frame->format = pixels;
         frame->width = width;
         frame->height = height;
         ok = av_frame_get_buffer(frame, 0) >= 0 && sws;

@@ -20,12 +20,13 @@
 #include <cstring>
 #include <string>
 
+#include "bad_movie_files.h"
 #include "bad_picture_files.h"
 #include "bad_sound_files.h"
 
 namespace {
 
-constexpr long long MiB = 1LL << 20;
+constexpr long long MB = 1000000;
 
 // ---- Music ----
 
@@ -54,17 +55,17 @@ bool WriteWave(const std::string& path, int format, long rate, int bits, long lo
 bool Noise192kHz(const std::string& path, const char*) {
     return WriteWave(path, badsound::WavePcm, 192000, 16, -1, 30, true);
 }
-// 32 MiB of IMA ADPCM whose header says 3,000,000 Hz.
+// 32 MB of IMA ADPCM whose header says 3,000,000 Hz.
 bool ImaAdpcm3MHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveImaAdpcm, 3000000, 4, 32 * MiB);
+    return WriteWave(path, badsound::WaveImaAdpcm, 3000000, 4, 32 * MB);
 }
-// 16 MiB of MS ADPCM at 3,000,000 Hz.
+// 16 MB of MS ADPCM at 3,000,000 Hz.
 bool MsAdpcm3MHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveMsAdpcm, 3000000, 4, 16 * MiB);
+    return WriteWave(path, badsound::WaveMsAdpcm, 3000000, 4, 16 * MB);
 }
-// 8 MiB of u-law at 1,200,000 Hz.
+// 8 MB of u-law at 1,200,000 Hz.
 bool MuLaw1200kHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveMuLaw, 1200000, 8, 8 * MiB);
+    return WriteWave(path, badsound::WaveMuLaw, 1200000, 8, 8 * MB);
 }
 
 // ---- Pictures ----
@@ -82,6 +83,30 @@ bool ZerosAfterRowsPng(const std::string& path, const char*) {
     return badpictures::WritePngWithTrailingZeros(path, image, 1LL << 30, size_t(1) << 16) > 0;
 }
 
+// ---- Movies ----
+
+// An HLS playlist whose one segment is at http://127.0.0.1:<port>/seg.ts.
+bool HlsPlaylist(const std::string& path, const char* port) {
+    return port && badmovies::WriteHlsPlaylist(path, std::atoi(port));
+}
+// An ffconcat list naming the file given (a bare name: beside the list).
+bool ConcatList(const std::string& path, const char* named) {
+    return named && badmovies::WriteConcatList(path, named);
+}
+// A QuickTime file of a few hundred bytes: one JPEG track declaring 40 million samples.
+bool QuickTimeSampleFlood(const std::string& path, const char*) {
+    return badmovies::WriteQuickTimeSampleFlood(path, 40000000);
+}
+// A Windows Media movie too dense to play: 100,000 frames of 640 x 480 at 1000 frames a
+// second, one key frame, at the start.
+bool DenseMovie(const std::string& path, const char*) {
+    return badmovies::WriteDenseMovie(path, 640, 480, 1000, 100000, 100000);
+}
+// A motion JPEG stream of one 640 x 480 picture, then zeros up to a GiB (sparse).
+bool SparseMjpeg(const std::string& path, const char*) {
+    return badmovies::WriteSparseMjpeg(path, 640, 480, 1LL << 30);
+}
+
 const struct Kind {
     const char* name;
     bool (*write)(const std::string& path, const char* argument);
@@ -92,6 +117,11 @@ const struct Kind {
     {"ms-adpcm-3mhz-wav", MsAdpcm3MHz},
     {"u-law-1200khz-wav", MuLaw1200kHz},
     {"zeros-after-rows-png", ZerosAfterRowsPng},
+    {"hls-playlist", HlsPlaylist},
+    {"concat-list", ConcatList},
+    {"quicktime-sample-flood", QuickTimeSampleFlood},
+    {"dense-movie", DenseMovie},
+    {"sparse-mjpeg", SparseMjpeg},
 };
 
 // ---- The listener ----

@@ -15,6 +15,15 @@
 #   u-law     every sound effect 8 MB of u-law at 1,200,000 Hz
 #   png       three pictures of the start a 64 x 64 PNG whose compressed data goes on with a
 #             GiB of zeros after its last row (about 1 MB)
+# and Stage 0's movie (dat/img/back/back100.wmv) as
+#   hls       an HLS playlist whose segment is at the script's listener
+#   fifo      an ffconcat list naming a pipe beside it (that no one writes to)
+#   self      an ffconcat list naming itself
+#   flood     a QuickTime file of a few hundred bytes, one JPEG track declaring 40 million
+#             samples
+#   dense     a Windows Media movie too dense to play: 100,000 frames of 640 x 480 at 1000 a
+#             second, one key frame (it must play, holding a frame when it falls behind)
+#   mjpeg     a motion JPEG stream extended (sparse) to a GiB
 # The bad files are written by build/hostile-files (tests/play/hostile_files.cpp) with the
 # kit tests' makers; the large ones are sparse, and every set links to the same files.
 #
@@ -42,7 +51,7 @@ hostile="$build/hostile-files"
 [ -x "$game" ] || fail "no stage launcher at $game"
 [ -x "$hostile" ] || fail "no hostile-files at $hostile"
 assets="$build/run"
-all_sets="sound padded jpeg pictures movie tag noise ima ms-adpcm u-law png all"
+all_sets="sound padded jpeg pictures movie tag noise ima ms-adpcm u-law png hls fifo self flood dense mjpeg all"
 sets=${*:-$all_sets}
 
 # The game's two cores: the first two of the cores the script may use (0 and 1 on a machine
@@ -86,9 +95,13 @@ convert -size 16x16 xc:gray "$files/small.jpg"
 convert -size 2048x2048 xc:white "$files/large.jpg"
 cat "$files/small.jpg" "$files/large.jpg" "$files/large.jpg" "$files/large.jpg" >"$files/grows.wmv"
 for made in oversized-title-mp3:title.mp3 noise-192khz-wav:noise.wav ima-adpcm-3mhz-wav:ima.wav \
-  ms-adpcm-3mhz-wav:ms-adpcm.wav u-law-1200khz-wav:u-law.wav zeros-after-rows-png:zeros.png; do
+  ms-adpcm-3mhz-wav:ms-adpcm.wav u-law-1200khz-wav:u-law.wav zeros-after-rows-png:zeros.png \
+  quicktime-sample-flood:flood.wmv dense-movie:dense.wmv sparse-mjpeg:mjpeg.wmv; do
   "$hostile" "${made%%:*}" "$files/${made#*:}"
 done
+"$hostile" hls-playlist "$files/hls.wmv" "$port"
+"$hostile" concat-list "$files/fifo.wmv" pipe
+"$hostile" concat-list "$files/self.wmv" back100.wmv
 
 # make_set NAME: the folder of that set, the stand-in set as links with the bad files in place
 # of some; sets refused (the files the game must name, each with its reason: "file|reason")
@@ -104,6 +117,7 @@ make_set() {
   cp -rs "$assets/bgm" "$dir/bgm"
   refused=()
   kept=()
+  lines_allowed=40
   case $name in
   sound | all)
     ln -sf "$files/claims.wav" "$dir/dat/se/ok.wav"
@@ -135,16 +149,27 @@ make_set() {
     done
     ;;&
   pictures | all)
-    # Every PNG still the stand-in's.
+    # Every PNG still the stand-in's. Past the memory budget each is refused in a line of its
+    # own, which the 40 lines leave out.
     for f in $(cd "$dir" && find dat/img -name '*.png'); do
       [ "$(readlink "$dir/$f")" = "$assets/$f" ] || continue
       ln -sf "$files/clear.png" "$dir/$f"
+      lines_allowed=$((lines_allowed + 1))
     done
     ;;&
   movie | all)
     ln -sf "$files/grows.wmv" "$dir/dat/img/back/back100.wmv"
-    refused+=("dat/img/back/back100.wmv|another size")
+    refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
     ;;&
+  fifo) mkfifo "$dir/dat/img/back/pipe" ;;&
+  hls | fifo | self | flood | mjpeg)
+    ln -sf "$files/$name.wmv" "$dir/dat/img/back/back100.wmv"
+    refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
+    ;;
+  dense)
+    ln -sf "$files/dense.wmv" "$dir/dat/img/back/back100.wmv"
+    kept+=("dat/img/back/back100.wmv")
+    ;;
   noise | ms-adpcm | u-law)
     for f in $effects; do
       ln -sf "$files/$name.wav" "$dir/$f"
@@ -218,28 +243,30 @@ ask_to_quit() {
   [ "$peak" -lt 512 ] || fault "peak memory $peak MB"
 }
 
-# What every start must show: each refused file named once with its reason, a kept one never;
-# at most 40 lines; the listener never reached.
+# What every start must show: each refused file named once with its reason (a start ended
+# while it loads: at most once, as it may not have met the file yet), a kept one never; at
+# most 40 lines (lines_allowed); the listener never reached.
 said_well() {
-  local log="$dir/game.log" entry file why count lines
+  local log="$dir/game.log" entry file why count lines fewest=1
+  [ "$kind" = play ] || fewest=0
   for entry in "${refused[@]}"; do
     file=${entry%%|*}
     why=${entry#*|}
     count=$(grep -cF "\"$file\"" "$log" || true)
-    if [ "$count" -ne 1 ]; then
+    if [ "$count" -gt 1 ] || [ "$count" -lt "$fewest" ]; then
       fault "$file named $count times, not once"
-    elif ! grep -F "\"$file\"" "$log" | grep -qF "$why"; then
+    elif [ "$count" -eq 1 ] && ! grep -F "\"$file\"" "$log" | grep -qF "$why"; then
       fault "$file not said to be $why: $(grep -F "\"$file\"" "$log")"
     fi
   done
   for file in "${kept[@]}"; do
     ! grep -qF "$file" "$log" || fault "$file, which must load, was named: $(grep -F "$file" "$log")"
   done
-  if [ "$name" = pictures ] || [ "$name" = all ]; then
+  if [ "$kind" = play ] && { [ "$name" = pictures ] || [ "$name" = all ]; }; then
     grep -qF "memory budget" "$log" || fault "no picture refused for the memory budget"
   fi
   lines=$(wc -l <"$log")
-  [ "$lines" -le 40 ] || fault "$lines lines said, more than 40"
+  [ "$lines" -le "$lines_allowed" ] || fault "$lines lines said, more than $lines_allowed"
   [ ! -s "$files/requests" ] || fault "the listener was reached: $(paste -sd';' "$files/requests")"
   : >"$files/requests"
 }
@@ -334,7 +361,7 @@ for name in $sets; do
   tries play
   measured="$name: SIGTERM at 1 s answered in $(seconds_of "$loading_quit") s; first frame at $(seconds_of "$first_frame") s, 240th at $(seconds_of "$frame_240") s; SIGHUP answered in $(seconds_of "$play_quit") s (the best of each); peak $peak_seen MB. "
   if [ "${#faults[@]}" -gt 0 ]; then
-    printf '%s: %s\n' "$play_name" "${faults[@]}" >&2
+    printf "$play_name: %s\n" "${faults[@]}" >&2
     echo "$play_name: $measured" >&2
     echo "$play_name: $name: the last start's stderr: $(cat "$dir/game.log")" >&2
     failed+=" $name"

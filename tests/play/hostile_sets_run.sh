@@ -30,15 +30,17 @@
 # Each set is played straight into a Stage 0 practice run as the practice list leaves the
 # game (build/stage-launcher), pinned to two cores (the first two the script may use), twice:
 # asked to end with SIGTERM one second after the start, while it loads; and, once Stage 0 has
-# shown 240 frames, with SIGHUP. It must show its first frame within 5 s of the start and its
-# 240th within 30 s, end within a second of the signal with exit code 0 (where the kit says it
-# waited for a save under way, the second counts from that line), stay under 512 MB at its
-# peak, name each refused file once on stderr with its reason and a file it must load never,
-# say at most 40 lines in all, and never reach the script's listener (build/hostile-files
-# listen, a port of 127.0.0.1 that a file may name). A bound on the clock passes when the best
-# of up to three starts meets it, so that a machine busy with other work seldom fails it (a
-# game a quarter of a second too slow fails every time); every other check holds for every
-# start. A set's failed checks are told together.
+# shown 240 frames, with SIGHUP. It must show its first frame within 5 s of the start (15 s
+# where every PNG is 4096 x 4096, below) and its 240th within 30 s; end within a second of
+# the signal with exit code 0 (where the kit says it waited for a save under way, the second
+# counts from that line); stay under 512 MB at its peak; name each refused file once on
+# stderr with its reason, and a file it must load never; say at most 40 lines in all
+# (besides a line for each PNG made 4096 x 4096); and never reach the script's listener
+# (build/hostile-files listen, a port of 127.0.0.1 that a file may name). A bound on the
+# clock passes when the best of up to three starts meets it, so that a machine busy with
+# other work seldom fails it (a game half a second too slow fails every time); every other
+# check holds for every start. A set's failed checks are told together, and the other sets
+# still run.
 #
 # Usage: hostile_sets_run.sh <game binary> <build dir> [<set>...]  (all sets by default)
 set -euo pipefail
@@ -118,6 +120,7 @@ make_set() {
   refused=()
   kept=()
   lines_allowed=40
+  first_frame_limit=5000000
   case $name in
   sound | all)
     ln -sf "$files/claims.wav" "$dir/dat/se/ok.wav"
@@ -150,7 +153,10 @@ make_set() {
     ;;&
   pictures | all)
     # Every PNG still the stand-in's. Past the memory budget each is refused in a line of its
-    # own, which the 40 lines leave out.
+    # own, which the 40 lines leave out. The pictures that fit the budget are decoded at the
+    # start, 4096 x 4096 each: the first frame comes 3 to 4 s after the start on two idle
+    # cores, 8 s with two busy loops on each, so these sets are given 15 s.
+    first_frame_limit=15000000
     for f in $(cd "$dir" && find dat/img -name '*.png'); do
       [ "$(readlink "$dir/$f")" = "$assets/$f" ] || continue
       ln -sf "$files/clear.png" "$dir/$f"
@@ -193,8 +199,10 @@ fault() { faults+=("$name, $at: $*"); }
 # process); us_since START; seconds_of MICROSECONDS, for people.
 clock_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 us_since() { echo $((${EPOCHREALTIME//[!0-9]/} - $1)); }
-seconds_of() { printf '%d.%02d' $(($1 / 1000000)) $(($1 % 1000000 / 10000)); }
 never=999000000
+seconds_of() {
+  if [ "$1" -ge "$never" ]; then echo never; else printf '%d.%02d s' $(($1 / 1000000)) $(($1 % 1000000 / 10000)); fi
+}
 
 # start_in_set: the game started in the set's folder into a Stage 0 practice run, its stderr
 # in game.log; sets game_pid and started.
@@ -335,7 +343,7 @@ tries() {
 # bound MICROSECONDS LIMIT WHAT: a fault unless within the limit (quiet: only the answer).
 bound() {
   [ "$1" -le "$2" ] && return 0
-  [ -n "$quiet" ] || fault "$3 $(seconds_of "$1") s at best, more than $(seconds_of "$2") s"
+  [ -n "$quiet" ] || fault "$3 $(seconds_of "$1") at best, more than $(seconds_of "$2")"
   return 1
 }
 loading_bounds() {
@@ -344,7 +352,7 @@ loading_bounds() {
 }
 play_bounds() {
   local quiet=${1:-}
-  bound "$first_frame" 5000000 "first frame after the start:" &&
+  bound "$first_frame" "$first_frame_limit" "first frame after the start:" &&
     bound "$frame_240" 30000000 "240th frame after the start:" &&
     bound "$play_quit" 1000000 "ended after SIGHUP:"
 }
@@ -359,7 +367,7 @@ for name in $sets; do
   loading_quit=$never first_frame=$never frame_240=$never play_quit=$never peak_seen=0
   tries loading
   tries play
-  measured="$name: SIGTERM at 1 s answered in $(seconds_of "$loading_quit") s; first frame at $(seconds_of "$first_frame") s, 240th at $(seconds_of "$frame_240") s; SIGHUP answered in $(seconds_of "$play_quit") s (the best of each); peak $peak_seen MB. "
+  measured="$name: SIGTERM at 1 s answered in $(seconds_of "$loading_quit"); first frame at $(seconds_of "$first_frame"), 240th at $(seconds_of "$frame_240"); SIGHUP answered in $(seconds_of "$play_quit") (the best of each); peak $peak_seen MB. "
   if [ "${#faults[@]}" -gt 0 ]; then
     printf "$play_name: %s\n" "${faults[@]}" >&2
     echo "$play_name: $measured" >&2

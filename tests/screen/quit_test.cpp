@@ -66,8 +66,9 @@ constexpr QuitCase QuitCases[] = {
 };
 
 constexpr const char* Picture = "quit-picture.bmp";
-// Loads of the picture asked for: ten seconds of work and more (a load takes 0.15 to 0.3 ms),
-// far past the quit's bound, so that only the quit seen while the game loads ends it in time.
+// Loads of the picture asked for: ten seconds of work and more (a load takes 0.15 ms at the
+// least), far past the quit's bound, so that only the quit seen while the game loads ends it
+// in time.
 // Loads after the quit fail at once, so the loading runs through.
 constexpr int LoadsAsked = 60000;
 constexpr int LoadsBeforeTheAsk = 5;

@@ -143,7 +143,7 @@ bool WriteAll(int fd, const unsigned char* data, size_t size, std::string* why) 
 // A quit signal does not end the program while a file is being replaced: from the temporary
 // file's start to the folder's flush, the save is finished first.
 struct SaveUnderWay {
-    SaveUnderWay() { BeginFileSave(); }
+    explicit SaveUnderWay(const char* path) { BeginFileSave(path); }
     ~SaveUnderWay() { EndFileSave(); }
     SaveUnderWay(const SaveUnderWay&) = delete;
     SaveUnderWay& operator=(const SaveUnderWay&) = delete;
@@ -209,7 +209,7 @@ GameFileRead ReadGameFile(const char* path, size_t limit, std::vector<unsigned c
 
 bool ReplaceGameFile(const char* path, const unsigned char* data, size_t size,
                      std::string* why, std::string* note) {
-    SaveUnderWay saving;
+    SaveUnderWay saving(path);
     note->clear();
     std::string target;
     if (!WriteTarget(path, &target, why) || !MayWrite(target, why)) return false;

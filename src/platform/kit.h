@@ -17,15 +17,18 @@ using KitColor = unsigned int;
 
 // ---- quitting ------------------------------------------------------------------------
 
-// Called first thing as the program starts: from then on SIGTERM and SIGINT ask the game to
-// quit as closing its window does (ProcessWindowMessages reports it; asset loads fail at once
-// without a word until then). A program that has not answered within half a second, stuck in
-// a step the kit cannot break into, is ended by the kit with exit code 0, once no save is
-// being written. A signal ignored when the program started stays ignored. 0 on success.
+// Called first thing as the program starts: from then on SIGTERM, SIGINT and SIGHUP (the
+// terminal closed) ask the game to quit as closing its window does (ProcessWindowMessages
+// reports it; asset loads fail at once without a word until then). A program that has not
+// answered within half a second, stuck in a step the kit cannot break into, is ended by the
+// kit with exit code 0, once no save is being written; when it had to wait for one, it says
+// so on stderr, naming the file ("kit: asked to quit while saving "<file>"; it is saved,
+// quitting now"), as the save ends. A signal ignored when the program started stays ignored.
+// 0 on success.
 int CatchQuitSignals();
-// Around the writing of a file that must never be cut short (a save): a program asked to quit
-// by a signal is not ended while one is under way.
-void BeginFileSave();
+// Around the writing of a file that must never be cut short (a save of `path`): a program
+// asked to quit by a signal is not ended while one is under way.
+void BeginFileSave(const char* path);
 void EndFileSave();
 
 // ---- window and frame ----------------------------------------------------------------

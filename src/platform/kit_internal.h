@@ -127,9 +127,9 @@ private:
 };
 
 // ---- quitting (kit_quit.cpp) ----
-// True once the game has been asked to quit: by SIGTERM or SIGINT (see CatchQuitSignals), or
-// by the window's close, whose events are looked at (and left queued for the window messages)
-// at most every 50 ms, on the kit's thread while the kit runs. Every asset load fails at once
+// True once the game has been asked to quit: by SIGTERM, SIGINT or SIGHUP (see
+// CatchQuitSignals), or by the window's close, whose events are looked at (and left queued for
+// the window messages) at most every 50 ms, on the kit's thread while the kit runs. Every asset load fails at once
 // from then on, without a word, so that the loading runs through to the main loop, which
 // ends; a loader may call it between the steps of a long decode and give up the same way.
 bool QuitAsked();

@@ -1,4 +1,4 @@
-// Quitting at any moment: SIGTERM and SIGINT caught by the kit from the program's first step,
+// Quitting at any moment: SIGTERM, SIGINT and SIGHUP caught by the kit from the program's first step,
 // the window's close seen while the game loads, and the end given to a program that does not
 // answer a quit signal in time, which waits for a save under way.
 //
@@ -8,14 +8,18 @@
 // step the kit cannot break into (a long decode, the first opening of FFmpeg or of the font
 // list, the GL driver's start) must not hold a quit past a second: a watcher thread, woken by
 // the signal, ends the program itself once a short grace has passed without an answer, but
-// never while a save is being written.
+// never while a save is being written: it waits for the save's end, and then says which save it
+// waited for (so that whoever asked knows why the end came later).
 #include <pthread.h>
 #include <semaphore.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -36,6 +40,8 @@ pid_t watchingProcess = 0;
 // Held from the start of a save's write to its end; the watcher takes it before it ends the
 // program, so a save under way is finished first.
 pthread_mutex_t saveLock = PTHREAD_MUTEX_INITIALIZER;
+// The file of the save under way (or of the last one), set under saveLock.
+char savePath[1024];
 
 // How long the game has to answer a quit signal by itself before the watcher ends it: short
 // enough that the program is gone within a second, long enough for the main loop to end and
@@ -72,7 +78,18 @@ void* WatchQuitSignals(void*) {
         SleepMilliseconds(GraceMilliseconds);
         // Taken by the window messages: the game is ending the normal way.
         if (!quitSignalled.load()) continue;
-        pthread_mutex_lock(&saveLock);
+        if (pthread_mutex_trylock(&saveLock) != 0) {
+            pthread_mutex_lock(&saveLock);
+            // Written straight to the descriptor: the game's own thread may be anywhere.
+            char line[sizeof savePath + 96];
+            int length = std::snprintf(line, sizeof line,
+                                       "kit: asked to quit while saving \"%s\"; it is saved, "
+                                       "quitting now\n", savePath);
+            if (length > 0) {
+                ssize_t written = write(2, line, std::min(size_t(length), sizeof line - 1));
+                (void)written;
+            }
+        }
         _exit(0);  // a quit, as the normal end's exit code says
     }
     return nullptr;
@@ -118,10 +135,11 @@ int CatchQuitSignals() {
     sigemptyset(&quitSignals);
     sigaddset(&quitSignals, SIGTERM);
     sigaddset(&quitSignals, SIGINT);
-    for (int signal : {SIGTERM, SIGINT}) {
+    sigaddset(&quitSignals, SIGHUP);  // the terminal the game was started from closed
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         struct sigaction action = {};
         // A signal ignored when the program started (SIGINT of a job started in the
-        // background by a shell) stays ignored, as the shell meant.
+        // background by a shell, SIGHUP under nohup) stays ignored, as was meant.
         if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
         action = {};
         action.sa_handler = OnQuitSignal;
@@ -142,6 +160,9 @@ int CatchQuitSignals() {
     return 0;
 }
 
-void BeginFileSave() { pthread_mutex_lock(&saveLock); }
+void BeginFileSave(const char* path) {
+    pthread_mutex_lock(&saveLock);
+    std::snprintf(savePath, sizeof savePath, "%s", path ? path : "");
+}
 
 void EndFileSave() { pthread_mutex_unlock(&saveLock); }

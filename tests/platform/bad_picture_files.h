@@ -29,6 +29,9 @@ int PngChannels(int colourType);
 // rows stored uncompressed in one zlib stream) in one chunk, and the end chunk.
 std::string PngFile(const PngImage& image);
 
+// The check word of a PNG chunk (CRC-32 over its type and data).
+uint32_t Crc32(const std::string& bytes);
+
 // Writes the bytes as the whole file; false when it cannot.
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 

@@ -88,6 +88,52 @@ TEST_F(BudgetTest, PicturesEachWithinTheCapsAreRefusedOnceTheSetWouldPassTheBudg
     EXPECT_GT(Keep(LoadImageFile(set[3].c_str(), 0)), 0);
 }
 
+// The game's own budget is 256 MB: with it in force, pictures of 2048 x 2048 (16 MB of texture
+// each, and their file's few kilobytes kept until first drawn, from their headers) load while
+// the set stays within 256 MB, and the one that would take it past is refused, naming the
+// budget; those before it stay loaded.
+TEST_F(BudgetTest, TheGamesOwnBudgetIs256MB) {
+    SetAssetBudget(-1);
+    constexpr long long Budget = 256LL << 20;
+    constexpr int Edge = 2048;
+    std::string first = ScratchPath("own0.png");
+    WritePng(first, Edge, Edge, std::vector<unsigned>(size_t(Edge) * Edge, 0xFF406080u));
+    long long each = 4LL * Edge * Edge + FileBytes(first);
+    long long heldBefore = AssetBytesHeld();
+    long long fit = (Budget - heldBefore) / each;
+    ASSERT_GE(fit, 1);
+    ASSERT_LT(fit, 30);
+    std::vector<std::string> set = {first};
+    for (long long i = 1; i <= fit; i++) {
+        set.push_back(ScratchPath("own" + std::to_string(i) + ".png"));
+        ASSERT_EQ(link(first.c_str(), set.back().c_str()), 0);
+    }
+    for (long long i = 0; i < fit; i++)
+        ASSERT_GT(Keep(LoadImageFile(set[size_t(i)].c_str(), 0)), 0) << set[size_t(i)];
+    EXPECT_EQ(AssetBytesHeld(), heldBefore + fit * each);
+    ExpectRefused(set.back(), "memory budget of 256 MB",
+                  [&] { return Keep(LoadImageFile(set.back().c_str(), 0)); }, PicturesDecoded);
+    EXPECT_EQ(AssetBytesHeld(), heldBefore + fit * each);
+    EXPECT_EQ(loaded.size(), size_t(fit));
+}
+
+// A picture with a sheet of its own (larger than an atlas page takes) holds its pixels and its
+// file's bytes from its load; once it is first drawn, its texture is made and the bytes, and
+// their part of the budget, go.
+TEST_F(BudgetTest, ALargePictureGivesItsFileBytesBackOnceFirstDrawn) {
+    std::vector<unsigned> pattern(256 * 256);
+    for (size_t i = 0; i < pattern.size(); i++) pattern[i] = 0xFF000000u | unsigned(i * 2654435761u);
+    std::string path = ScratchPath("drawn.png");
+    WritePng(path, 256, 256, pattern);
+    long long heldBefore = AssetBytesHeld();
+    int picture = Keep(LoadImageFile(path.c_str(), 0));
+    ASSERT_GT(picture, 0);
+    EXPECT_EQ(AssetBytesHeld() - heldBefore, 256LL * 256 * 4 + FileBytes(path));
+    DrawImage(0, 0, picture, 1);
+    EXPECT_EQ(Pixel(1, 0), pattern[1]);
+    EXPECT_EQ(AssetBytesHeld() - heldBefore, 256LL * 256 * 4);
+}
+
 // A true picture padded out to 95 MB (as eight of the pictures loaded at the start were) keeps
 // only its own bytes, up to its end chunk: eight of them load, and hold their pixels and those
 // bytes, not the padding.

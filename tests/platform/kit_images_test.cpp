@@ -310,15 +310,6 @@ void PutLe(std::string& s, uint32_t v, int bytes) {
     for (int i = 0; i < bytes; i++) s.push_back(char((v >> (8 * i)) & 0xFF));
 }
 
-uint32_t Crc32(const std::string& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; k++) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
-    return ~crc;
-}
-
 // The signature and a true IHDR chunk: 8-bit RGBA.
 std::string PngHeader(uint32_t w, uint32_t h) {
     std::string chunk = "IHDR";
@@ -328,7 +319,7 @@ std::string PngHeader(uint32_t w, uint32_t h) {
     std::string s = "\x89PNG\r\n\x1a\n";
     PutBe(s, 13, 4);
     s += chunk;
-    PutBe(s, Crc32(chunk), 4);
+    PutBe(s, badpictures::Crc32(chunk), 4);
     return s;
 }
 

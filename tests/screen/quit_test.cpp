@@ -1,8 +1,9 @@
-// Asked to quit at any moment, the game is gone within a second with exit code 0: by SIGTERM
-// or SIGINT (once or twice, before the kit has started too) or by its window's close while it
-// loads pictures one after another, and by a signal while it is in one long step that nothing
-// breaks into. A save under way when the signal comes is finished first. Each case runs in a
-// child process over the real kit, offscreen, in a scratch folder.
+// Asked to quit at any moment, the game is gone within a second with exit code 0: by SIGTERM,
+// SIGINT or SIGHUP (once or twice, before the kit has started too) or by its window's close
+// while it loads pictures one after another, and by a signal while it is in one long step that
+// nothing breaks into. A save under way when the signal comes is finished first, and the second
+// then counts from the save's end, which the kit names on stderr. Each case runs in a child
+// process over the real kit, offscreen, in a scratch folder.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -32,7 +34,7 @@ enum class Busy {
     Saving,    // replacing a file, held up part-way; then a long step
 };
 
-enum class Ask { Sigterm, Sigint, TwoSigterms, WindowClose, QuitEvent };
+enum class Ask { Sigterm, Sigint, Sighup, TwoSigterms, WindowClose, QuitEvent };
 
 // How the child must end: the game's own way (its loading runs through and the window
 // messages report the quit), or ended by the kit for not answering in time.
@@ -49,6 +51,7 @@ struct QuitCase {
 constexpr QuitCase QuitCases[] = {
     {"SIGTERM while pictures load", Busy::Loading, Ask::Sigterm, false, Ends::ByItself},
     {"SIGINT while pictures load", Busy::Loading, Ask::Sigint, false, Ends::ByItself},
+    {"SIGHUP while pictures load", Busy::Loading, Ask::Sighup, false, Ends::ByItself},
     {"SIGTERM twice while pictures load", Busy::Loading, Ask::TwoSigterms, false, Ends::ByItself},
     // The kit's start may outlast the grace on a busy machine: either end is right.
     {"SIGTERM before the kit starts", Busy::Loading, Ask::Sigterm, true, Ends::Either},
@@ -59,23 +62,32 @@ constexpr QuitCase QuitCases[] = {
     {"SIGINT in one long step", Busy::LongStep, Ask::Sigint, false, Ends::ByTheKit},
     {"SIGTERM during a save", Busy::Saving, Ask::Sigterm, false, Ends::ByTheKit},
     {"SIGTERM twice during a save", Busy::Saving, Ask::TwoSigterms, false, Ends::ByTheKit},
+    {"SIGHUP during a save", Busy::Saving, Ask::Sighup, false, Ends::ByTheKit},
 };
 
 constexpr const char* Picture = "quit-picture.bmp";
-// Loads of the picture asked for: far more than a second's work. Loads after the quit fail
-// at once, so the loading runs through.
-constexpr int LoadsAsked = 10000;
+// Loads of the picture asked for: ten seconds of work and more (a load takes 0.15 ms at the
+// least), far past the quit's bound, so that only the quit seen while the game loads ends it
+// in time.
+// Loads after the quit fail at once, so the loading runs through.
+constexpr int LoadsAsked = 60000;
 constexpr int LoadsBeforeTheAsk = 5;
 constexpr double LongStepSeconds = 10;
 // The save is held up for longer than the game has to answer a signal by itself.
 constexpr double SavePauseSeconds = 1;
 constexpr const char* SaveFile = "progress.dat";
 const std::string OldSave(65536, 'o'), NewSave(65536, 'n');
-// The quit's bound, from the ask (from the end of the save's pause for a save). The game
-// answers within a second (0.1 to 0.5 s here: the watcher's grace is half a second); the check
-// allows three, so that a machine busy with other work, or the sanitizers' slower exit, does not
-// fail it, while a game that waits for its loading or its long step (ten seconds and more) does.
-constexpr double QuitSeconds = 3;
+// The quit's bound: a second from the ask, or, when the kit had to wait for a save under way,
+// from the save's end (the kit's line naming the file). The game answers within it (0.1 to
+// 0.5 s here: the watcher's grace is half a second). A machine busy with other work seldom
+// slows three tries alike, so a case passes when the fastest of up to three tries keeps the
+// bound, while a game that waits for its loading or its long step (ten seconds and more), or
+// gives itself a longer grace, fails every try.
+constexpr double QuitSeconds = 1;
+constexpr int Tries = 3;
+// The kit's line when it ended the game once the save under way was over.
+const std::string SavedLine = std::string("kit: asked to quit while saving \"") + SaveFile +
+                              "\"; it is saved, quitting now\n";
 
 constexpr int KitDidNotStart = 2, QuitNotReported = 3;
 constexpr const char* AskedLine = "asked at ";
@@ -99,6 +111,7 @@ void AskToQuit(Ask ask) {
     switch (ask) {
     case Ask::Sigterm: kill(getpid(), SIGTERM); break;
     case Ask::Sigint: kill(getpid(), SIGINT); break;
+    case Ask::Sighup: kill(getpid(), SIGHUP); break;
     case Ask::TwoSigterms:
         kill(getpid(), SIGTERM);
         kill(getpid(), SIGTERM);
@@ -134,6 +147,7 @@ void RunCase(const QuitCase& c) {
     // As a program started on its own: the quit signals neither ignored nor blocked.
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
+    signal(SIGHUP, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -175,6 +189,47 @@ void RunCase(const QuitCase& c) {
     _exit(QuitNotReported);
 }
 
+// One try of a case: how long the game took to end, from the ask or the save's end; the checks
+// that do not hang on the machine's speed are made on every try.
+struct Try {
+    double seconds = 0;
+    bool savedLine = false;  // the kit said it waited for the save
+};
+
+Try TryCase(const QuitCase& c) {
+    WriteFile(SaveFile, OldSave);
+    double saved = 0;
+    testsupport::Child child = testsupport::StartInChild([&c] { RunCase(c); }, false);
+    testsupport::ChildResult run =
+        testsupport::WaitForChild(child, [&saved](const std::string& errors) {
+            if (saved == 0 && errors.find(SavedLine) != std::string::npos) saved = Now();
+        });
+    double ended = Now();
+
+    Try t;
+    EXPECT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+    size_t at = run.errors.find(AskedLine);
+    EXPECT_NE(at, std::string::npos) << run.errors;
+    if (at == std::string::npos) return {1e9, false};
+    double asked = std::atof(run.errors.c_str() + at + std::string(AskedLine).size());
+    t.savedLine = saved != 0;
+    t.seconds = ended - (t.savedLine ? saved : asked);
+    bool byItself = run.errors.find(ByItselfLine) != std::string::npos;
+    if (c.ends != Ends::Either) {
+        EXPECT_EQ(byItself, c.ends == Ends::ByItself) << run.errors;
+    }
+    // Only a save keeps the game from quitting: the kit names none elsewhere.
+    if (c.busy != Busy::Saving) {
+        EXPECT_FALSE(t.savedLine) << run.errors;
+    }
+    // The loads that failed for the quit said nothing.
+    EXPECT_EQ(run.errors.find(Picture), std::string::npos) << run.errors;
+    // A save is never cut: the file holds the new bytes whole, nothing is left beside it.
+    EXPECT_EQ(ReadFile(SaveFile) == NewSave, c.busy == Busy::Saving);
+    EXPECT_FALSE(FileExists(std::string(SaveFile) + ".tmp"));
+    return t;
+}
+
 TEST(Quit, EndsWithinASecondWithExitCodeZeroAndFinishesASaveUnderWay) {
     testsupport::ScopedWorkingDir dir;
     SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 24, SDL_PIXELFORMAT_RGB24);
@@ -185,26 +240,23 @@ TEST(Quit, EndsWithinASecondWithExitCodeZeroAndFinishesASaveUnderWay) {
 
     for (const QuitCase& c : QuitCases) {
         SCOPED_TRACE(c.name);
-        WriteFile(SaveFile, OldSave);
-        testsupport::ChildResult run = testsupport::RunInChild([&c] { RunCase(c); }, false);
-        double ended = Now();
-
-        EXPECT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
-        size_t at = run.errors.find(AskedLine);
-        ASSERT_NE(at, std::string::npos) << run.errors;
-        double asked = std::atof(run.errors.c_str() + at + std::string(AskedLine).size());
-        double bound = QuitSeconds + (c.busy == Busy::Saving ? SavePauseSeconds : 0);
-        EXPECT_LT(ended - asked, bound) << run.errors;
-        std::printf("%s: ended %.3f s after the ask\n", c.name, ended - asked);
-        bool byItself = run.errors.find(ByItselfLine) != std::string::npos;
-        if (c.ends != Ends::Either) {
-            EXPECT_EQ(byItself, c.ends == Ends::ByItself) << run.errors;
+        double fastest = 1e9;
+        bool savedLine = false;
+        std::string times;
+        for (int i = 0; i < Tries; i++) {
+            Try t = TryCase(c);
+            times += (i ? ", " : "") + std::to_string(t.seconds).substr(0, 5) +
+                     (t.savedLine ? " s from the save's end" : " s from the ask");
+            savedLine = savedLine || t.savedLine;
+            fastest = std::min(fastest, t.seconds);
+            if (fastest < QuitSeconds) break;
         }
-        // The loads that failed for the quit said nothing.
-        EXPECT_EQ(run.errors.find(Picture), std::string::npos) << run.errors;
-        // A save is never cut: the file holds the new bytes whole, nothing is left beside it.
-        EXPECT_EQ(ReadFile(SaveFile) == NewSave, c.busy == Busy::Saving);
-        EXPECT_FALSE(FileExists(std::string(SaveFile) + ".tmp"));
+        EXPECT_LT(fastest, QuitSeconds) << "tries: " << times;
+        // The save is held past the grace, so the kit waited for it and said so.
+        if (c.busy == Busy::Saving) {
+            EXPECT_TRUE(savedLine) << "tries: " << times;
+        }
+        std::printf("%s: ended %s\n", c.name, times.c_str());
     }
 }
 

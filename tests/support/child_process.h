@@ -45,10 +45,16 @@ inline void HandOver(const std::string& path, mode_t mode) {
     if (chmod(path.c_str(), mode) != 0) std::abort();
 }
 
-// Runs `body` in a forked child and waits for it. With `dropPrivileges` a child of root
+// A child started by StartInChild: its process, and the read end of its stderr.
+struct Child {
+    pid_t pid = -1;
+    int errors = -1;
+};
+
+// Runs `body` in a forked child and returns at once. With `dropPrivileges` a child of root
 // becomes the unprivileged user first (and exits with CannotDropPrivileges if it cannot).
 // The child ends with _exit(0) after `body` unless `body` ends it first.
-inline ChildResult RunInChild(const std::function<void()>& body, bool dropPrivileges) {
+inline Child StartInChild(const std::function<void()>& body, bool dropPrivileges) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0) std::abort();
     std::fflush(nullptr);
@@ -70,20 +76,34 @@ inline ChildResult RunInChild(const std::function<void()>& body, bool dropPrivil
         _exit(0);
     }
     close(pipeFds[1]);
+    return {pid, pipeFds[0]};
+}
+
+// Reads what the child writes on stderr until it is gone, then waits for it. `seen`, when
+// given, is called with all that has come so far each time more comes, as it comes (so that
+// a caller can tell when a line arrived).
+inline ChildResult WaitForChild(const Child& child,
+                                const std::function<void(const std::string&)>& seen = {}) {
     ChildResult result;
     char buffer[4096];
     ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) != 0) {
+    while ((n = read(child.errors, buffer, sizeof buffer)) != 0) {
         if (n < 0) {
             if (errno == EINTR) continue;
             break;
         }
         result.errors.append(buffer, size_t(n));
+        if (seen) seen(result.errors);
     }
-    close(pipeFds[0]);
-    while (waitpid(pid, &result.status, 0) < 0 && errno == EINTR) {
+    close(child.errors);
+    while (waitpid(child.pid, &result.status, 0) < 0 && errno == EINTR) {
     }
     return result;
+}
+
+// Runs `body` in a forked child (StartInChild) and waits for it.
+inline ChildResult RunInChild(const std::function<void()>& body, bool dropPrivileges) {
+    return WaitForChild(StartInChild(body, dropPrivileges));
 }
 
 }  // namespace testsupport

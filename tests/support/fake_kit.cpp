@@ -239,7 +239,7 @@ int SetWindowStartPosition(int x, int y) {
 int SetHardwareRendering(int hardware) { S().screen.hardware = hardware; return 0; }
 // Logic tests send no signals, and nothing ends a fake run but the game itself.
 int CatchQuitSignals() { return 0; }
-void BeginFileSave() {}
+void BeginFileSave(const char*) {}
 void EndFileSave() {}
 int InitKit() {
     if (S().initResult == 0) S().started = true;

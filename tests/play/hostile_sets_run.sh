@@ -195,8 +195,8 @@ make_set() {
 # A set's failed checks, told together once its starts are over.
 fault() { faults+=("$name, $at: $*"); }
 
-# Times in microseconds on the machine's clock (bash's own, so that a wait in a loop costs no
-# process); us_since START; seconds_of MICROSECONDS, for people.
+# Times in microseconds on the machine's clock (bash's own, so that a wait in a loop starts no
+# program); us_since START; seconds_of MICROSECONDS, for people.
 clock_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
 us_since() { echo $((${EPOCHREALTIME//[!0-9]/} - $1)); }
 never=999000000
@@ -234,7 +234,7 @@ ask_to_quit() {
   local signal=$1 asked saved="" code=0 i
   peak=$(peak_mb 2>/dev/null || echo 0)
   asked=$(clock_us)
-  kill -"$signal" "$game_pid"
+  kill -"$signal" "$game_pid" 2>/dev/null || true  # gone already: its exit code tells
   for i in $(seq 500); do
     kill -0 "$game_pid" 2>/dev/null || break
     [ -n "$saved" ] || ! grep -qF "asked to quit while saving" "$dir/game.log" || saved=$(clock_us)
@@ -351,10 +351,11 @@ loading_bounds() {
   bound "$loading_quit" 1000000 "ended after SIGTERM at 1 s:"
 }
 play_bounds() {
-  local quiet=${1:-}
-  bound "$first_frame" "$first_frame_limit" "first frame after the start:" &&
-    bound "$frame_240" 30000000 "240th frame after the start:" &&
-    bound "$play_quit" 1000000 "ended after SIGHUP:"
+  local quiet=${1:-} met=0
+  bound "$first_frame" "$first_frame_limit" "first frame after the start:" || met=1
+  bound "$frame_240" 30000000 "240th frame after the start:" || met=1
+  bound "$play_quit" 1000000 "ended after SIGHUP:" || met=1
+  return "$met"
 }
 
 report=""

@@ -184,12 +184,23 @@ bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
                      int keyFrameEvery) {
     MovieEncoding spacing;
     spacing.keyFrameEvery = keyFrameEvery;
+    // Frame 1 << DenseMovieBits shows what frame 0 shows: the frames after it are the coded
+    // frames of the first cycle again.
+    spacing.cycle = 1 << DenseMovieBits;
     return WriteMovie(path, w, h, fps, frames, w, h, [](int f, uint8_t* rgb, int w, int h) {
-        for (int y = 0; y < h; y++)
+        // Each row painted once per band of blocks, the rest of the band copied from it.
+        const size_t row = size_t(w) * 3;
+        for (int y = 0; y < h; y++) {
+            uint8_t* at = rgb + size_t(y) * row;
+            if (y > 0 && (y * 3 / h) == ((y - 1) * 3 / h)) {
+                std::memcpy(at, at - row, row);
+                continue;
+            }
             for (int x = 0; x < w; x++) {
                 int bit = (y * 3 / h) * 4 + x * 4 / w;
-                std::memset(rgb + (size_t(y) * w + x) * 3, (f >> bit) & 1 ? 255 : 0, 3);
+                std::memset(at + size_t(x) * 3, (f >> bit) & 1 ? 255 : 0, 3);
             }
+        }
     }, spacing);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace badsound {
@@ -67,17 +69,23 @@ std::string FormatChunk(const WaveShape& s) {
     return fmt;
 }
 
-// One sample of the square wave at frame i, in the file's sample format.
-void PutSample(std::string& out, const WaveShape& s, long long i) {
-    bool high = (i / 50) % 2;
+// One sample at frame i, in the file's sample format: of the square wave, or of noise from
+// the generator's state.
+void PutSample(std::string& out, const WaveShape& s, long long i, uint32_t& noiseState) {
+    // A level between -1 and 1.
+    double level = (i / 50) % 2 ? 1 : -1;
+    if (s.noise) {
+        noiseState = noiseState * 1664525u + 1013904223u;
+        level = double(noiseState >> 8) / double(1u << 23) - 1;
+    }
     if (CodedFormat(s) == WaveFloat) {
-        float v = high ? 0.06f : -0.06f;
+        float v = float(0.06 * level);
         uint32_t bits;
         std::memcpy(&bits, &v, 4);
         Put32(out, bits);
         return;
     }
-    int32_t v = high ? 2000 : -2000;  // of 16 bits
+    int32_t v = int32_t(std::lround(2000 * level));  // of 16 bits
     switch (s.bits) {
     case 8: out += char(128 + v / 128); break;
     case 16: Put16(out, uint32_t(v) & 0xFFFF); break;
@@ -208,23 +216,23 @@ bool WriteWave(const std::string& path, const WaveShape& s) {
     bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
     int coded = CodedFormat(s);
     bool samples = coded == WavePcm || coded == WaveFloat;
-    int block = std::max(1, WaveBlockBytes(s));
+    uint32_t noiseState = 1;
     std::string buffer;
-    for (long long written = 0, frame = 0; ok && written < data;) {
+    for (long long written = 0, frame = 0; samples && ok && written < data;) {
         buffer.clear();
         while (buffer.size() < (1u << 16) && written + (long long)buffer.size() < data) {
-            if (samples) {
-                for (int c = 0; c < s.channels; c++) PutSample(buffer, s, frame);
-                frame++;
-            } else {
-                buffer.append(size_t(block), '\0');
-            }
+            for (int c = 0; c < s.channels; c++) PutSample(buffer, s, frame, noiseState);
+            frame++;
         }
         size_t count = size_t(std::min<long long>((long long)buffer.size(), data - written));
         ok = std::fwrite(buffer.data(), 1, count, file) == count;
         written += (long long)count;
     }
-    return std::fclose(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
+    // Coded data of zero bytes is a hole at the file's end: a large file takes no disk.
+    std::error_code failed;
+    if (ok && !samples) std::filesystem::resize_file(path, head.size() + uint64_t(data), failed);
+    return ok && !failed;
 }
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {

@@ -53,13 +53,15 @@ struct WaveShape {
     double seconds = 1;  // how long the data lasts at the rate...
     long long dataBytes = -1;  // ...or, when not -1, how many bytes of data the file holds
     long long declaredDataBytes = -1;  // the data size its header claims, when not the true one
+    bool noise = false;  // PCM and float data white noise instead of the square wave
 };
 // The block size (bytes a frame, or an ADPCM block) a WAV of that shape has.
 int WaveBlockBytes(const WaveShape& shape);
 // The bytes of data a WAV of that shape holds.
 long long WaveDataBytes(const WaveShape& shape);
-// Writes a WAV file of that shape: PCM and float data a quiet square wave, coded data zero
-// bytes (ADPCM blocks of silence). False when the file cannot be written.
+// Writes a WAV file of that shape: PCM and float data a quiet square wave (or noise), coded
+// data zero bytes (ADPCM blocks of silence) left as a hole, so that a large file takes no
+// disk. False when the file cannot be written.
 bool WriteWave(const std::string& path, const WaveShape& shape);
 
 // Writes the bytes as the whole file; false when it cannot.

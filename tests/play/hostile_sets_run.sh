@@ -1,32 +1,82 @@
 #!/usr/bin/env bash
-# The game started in folders whose asset sets a hostile hand has made, where no file breaks a
-# cap of its own kind but the set, or one file's decoding, would cost the game seconds or
-# gigabytes: a sound effect whose header claims 2 GiB of samples, the file extended to 2 GiB;
-# eight pictures loaded at the start each padded to 95 MB; the title's background a 4096 x 4096
-# progressive JPEG with thousands of empty scans, and one of Stage 0's a JPEG start marker
-# followed by 95 MB of fill bytes; every PNG a 4096 x 4096 clear picture of a few kilobytes;
-# Stage 0's movie a motion JPEG whose frames grow from 16 x 16 to 2048 x 2048; then all of them
-# at once. Each folder is played twice, straight into a Stage 0 practice run as the practice
-# list leaves the game (build/stage-launcher), and asked to end with SIGTERM: one second after
-# the start, while it loads, and eight seconds after, in play (on a machine so busy that Stage
-# 0 has not played half a second by then, once it has). It must end with exit code 0 (within a
-# second: 0.1 to 0.6 s here; the check allows three, so that a machine busy with other work
-# does not fail it), its peak memory under 512 MB, each refused file named once on stderr with
-# its reason.
+# The game started in folders whose asset sets a hostile hand has made, each set of its own
+# (the stand-in set as links, some files replaced), then all of them at once:
+#   sound     ok.wav's header claims 2 GiB of samples, the file extended (sparse) to 2 GiB
+#   padded    eight pictures loaded at the start each padded to 95 MB
+#   jpeg      the title's background a 4096 x 4096 progressive JPEG with thousands of empty
+#             scans; one of Stage 0's a JPEG start marker followed by 95 MB of fill bytes
+#   pictures  every PNG a 4096 x 4096 clear picture of a few kilobytes
+#   movie     Stage 0's movie a motion JPEG whose frames grow from 16 x 16 to 2048 x 2048
+#   tag       the title's and Stage 0's music with an ID3v2.4 tag of a few bytes whose title
+#             frame declares 65,536 bytes of UTF-16 text
+#   noise     every sound effect 30 s of 16-bit mono noise at 192 kHz (11.5 MB)
+#   ima       ok.wav 32 MB of IMA ADPCM whose header says 3,000,000 Hz
+#   ms-adpcm  every sound effect 16 MB of MS ADPCM at 3,000,000 Hz
+#   u-law     every sound effect 8 MB of u-law at 1,200,000 Hz
+#   png       three pictures of the start a 64 x 64 PNG whose compressed data goes on with a
+#             GiB of zeros after its last row (about 1 MB)
+# and Stage 0's movie (dat/img/back/back100.wmv) as
+#   hls       an HLS playlist whose segment is at the script's listener
+#   fifo      an ffconcat list naming a pipe beside it (that no one writes to)
+#   self      an ffconcat list naming itself
+#   flood     a QuickTime file of a few hundred bytes, one JPEG track declaring 40 million
+#             samples
+#   dense     a Windows Media movie too dense to play: 100,000 frames of 640 x 480 at 1000 a
+#             second, one key frame (it must play, holding a frame when it falls behind)
+#   mjpeg     a motion JPEG stream extended (sparse) to a GiB
+# The bad files are written by build/hostile-files (tests/play/hostile_files.cpp) with the
+# kit tests' makers; the large ones are sparse, and every set links to the same files.
 #
-# Usage: hostile_sets_run.sh <game binary> <build dir>
+# Each set is played straight into a Stage 0 practice run as the practice list leaves the
+# game (build/stage-launcher), pinned to two cores (the first two the script may use), twice:
+# asked to end with SIGTERM one second after the start, while it loads; and, once Stage 0 has
+# shown 240 frames, with SIGHUP. It must show its first frame within 5 s of the start (15 s
+# where every PNG is 4096 x 4096, below) and its 240th within 30 s; end within a second of
+# the signal with exit code 0 (where the kit says it waited for a save under way, the second
+# counts from that line); stay under 512 MB at its peak; name each refused file once on
+# stderr with its reason, and a file it must load never; say at most 40 lines in all
+# (besides a line for each PNG made 4096 x 4096); and never reach the script's listener
+# (build/hostile-files listen, a port of 127.0.0.1 that a file may name). A bound on the
+# clock passes when the best of up to three starts meets it, so that a machine busy with
+# other work seldom fails it (a game half a second too slow fails every time); every other
+# check holds for every start. A set's failed checks are told together, and the other sets
+# still run.
+#
+# Usage: hostile_sets_run.sh <game binary> <build dir> [<set>...]  (all sets by default)
 set -euo pipefail
 
 source "$(dirname "$0")/lib.sh"
-play_setup "$@"
+play_setup "$1" "$2"
+shift 2
 game="$build/stage-launcher"
+hostile="$build/hostile-files"
 [ -x "$game" ] || fail "no stage launcher at $game"
+[ -x "$hostile" ] || fail "no hostile-files at $hostile"
 assets="$build/run"
+all_sets="sound padded jpeg pictures movie tag noise ima ms-adpcm u-law png hls fifo self flood dense mjpeg all"
+sets=${*:-$all_sets}
+
+# The game's two cores: the first two of the cores the script may use (0 and 1 on a machine
+# of its own).
+game_cores=$(awk '/^Cpus_allowed_list:/ { print $2 }' /proc/self/status | tr ',' '\n' |
+  awk -F- '{ for (c = $1; c <= ($2 == "" ? $1 : $2); c++) print c }' | head -n2 | paste -sd,)
 
 files="$work/files"
 mkdir -p "$files"
 write_progress 1  # Matchless on: the practice run is never lost
 mv "$work/ob_sorimbado01.dat" "$files/progress.dat"
+
+# The listener, then what names it.
+: >"$files/requests"
+setpriv --pdeathsig KILL "$hostile" listen "$files/port" "$files/requests" >"$files/listener.log" 2>&1 &
+listener_pid=$!
+for _ in $(seq 100); do
+  [ -s "$files/port" ] && break
+  sleep 0.05
+done
+[ -s "$files/port" ] || fail "the listener did not start: $(cat "$files/listener.log")"
+port=$(cat "$files/port")
+
 # A WAV header claiming 2 GiB of 16-bit stereo samples at 44100 Hz, extended (sparse) to 2 GiB.
 printf 'RIFF\x24\x00\x00\x80WAVEfmt \x10\x00\x00\x00\x01\x00\x02\x00\x44\xac\x00\x00\x10\xb1\x02\x00\x04\x00\x10\x00data\x00\x00\x00\x80' >"$files/claims.wav"
 truncate -s 2G "$files/claims.wav"
@@ -46,11 +96,21 @@ convert -size 4096x4096 xc:none PNG32:"$files/clear.png"
 convert -size 16x16 xc:gray "$files/small.jpg"
 convert -size 2048x2048 xc:white "$files/large.jpg"
 cat "$files/small.jpg" "$files/large.jpg" "$files/large.jpg" "$files/large.jpg" >"$files/grows.wmv"
+for made in oversized-title-mp3:title.mp3 noise-192khz-wav:noise.wav ima-adpcm-3mhz-wav:ima.wav \
+  ms-adpcm-3mhz-wav:ms-adpcm.wav u-law-1200khz-wav:u-law.wav zeros-after-rows-png:zeros.png \
+  quicktime-sample-flood:flood.wmv dense-movie:dense.wmv sparse-mjpeg:mjpeg.wmv; do
+  "$hostile" "${made%%:*}" "$files/${made#*:}"
+done
+"$hostile" hls-playlist "$files/hls.wmv" "$port"
+"$hostile" concat-list "$files/fifo.wmv" pipe
+"$hostile" concat-list "$files/self.wmv" back100.wmv
 
-# set NAME: the folder of that set, the stand-in set as links with the bad files in place of
-# some; sets refused (the files the game must name, each with its reason) and kept (files
-# that must load, never named).
+# make_set NAME: the folder of that set, the stand-in set as links with the bad files in place
+# of some; sets refused (the files the game must name, each with its reason: "file|reason")
+# and kept (files that must load, never named).
 padded_names="board/frame00.png board/frame01.png board/frame02.png board/frame03.png board/getSpell0.png board/getSpell1.png board/talkBack.png char/p0.png"
+zeros_names="back/back001.png board/starLife.png board/starBomb.png"
+effects=$(cd "$assets" && echo dat/se/*.wav)
 make_set() {
   local name=$1 dir="$work/$1" f
   rm -rf "$dir"
@@ -58,6 +118,9 @@ make_set() {
   cp -rs "$assets/dat" "$dir/dat"
   cp -rs "$assets/bgm" "$dir/bgm"
   refused=()
+  kept=()
+  lines_allowed=40
+  first_frame_limit=5000000
   case $name in
   sound | all)
     ln -sf "$files/claims.wav" "$dir/dat/se/ok.wav"
@@ -68,6 +131,7 @@ make_set() {
       rm "$dir/dat/img/$f"
       cp "$assets/dat/img/$f" "$dir/dat/img/$f"
       truncate -s 95M "$dir/dat/img/$f"
+      kept+=("dat/img/$f")
     done
     ;;&
   jpeg | all)
@@ -75,82 +139,245 @@ make_set() {
     ln -sf "$files/fill.jpg" "$dir/dat/img/back/back110.jpg"
     refused+=("dat/img/back/back000.jpg|more than 64 scans" "dat/img/back/back110.jpg|fill bytes")
     ;;&
+  tag | all)
+    for f in bgm/bgm00.mp3 bgm/bgm10.mp3; do
+      ln -sf "$files/title.mp3" "$dir/$f"
+      kept+=("$f")
+    done
+    ;;&
+  png | all)
+    for f in $zeros_names; do
+      ln -sf "$files/zeros.png" "$dir/dat/img/$f"
+      kept+=("dat/img/$f")
+    done
+    ;;&
   pictures | all)
+    # Every PNG still the stand-in's. Past the memory budget each is refused in a line of its
+    # own, which the 40 lines leave out. The pictures that fit the budget are decoded at the
+    # start, 4096 x 4096 each: the first frame comes 3 to 4 s after the start on two idle
+    # cores, 8 s with two busy loops on each, so these sets are given 15 s.
+    first_frame_limit=15000000
     for f in $(cd "$dir" && find dat/img -name '*.png'); do
-      [ -L "$dir/$f" ] || continue  # the padded ones stay padded
+      [ "$(readlink "$dir/$f")" = "$assets/$f" ] || continue
       ln -sf "$files/clear.png" "$dir/$f"
+      lines_allowed=$((lines_allowed + 1))
     done
     ;;&
   movie | all)
     ln -sf "$files/grows.wmv" "$dir/dat/img/back/back100.wmv"
-    refused+=("dat/img/back/back100.wmv|another size")
+    refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
     ;;&
+  fifo) mkfifo "$dir/dat/img/back/pipe" ;;&
+  hls | fifo | self | flood | mjpeg)
+    ln -sf "$files/$name.wmv" "$dir/dat/img/back/back100.wmv"
+    refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
+    ;;
+  dense)
+    ln -sf "$files/dense.wmv" "$dir/dat/img/back/back100.wmv"
+    kept+=("dat/img/back/back100.wmv")
+    ;;
+  noise | ms-adpcm | u-law)
+    for f in $effects; do
+      ln -sf "$files/$name.wav" "$dir/$f"
+    done
+    ;;&
+  noise) for f in $effects; do refused+=("$f|is sampled at 192000 Hz"); done ;;
+  ms-adpcm) for f in $effects; do refused+=("$f|holds MS ADPCM samples"); done ;;
+  u-law) for f in $effects; do refused+=("$f|holds u-law samples"); done ;;
+  ima)
+    ln -sf "$files/ima.wav" "$dir/dat/se/ok.wav"
+    refused+=("dat/se/ok.wav|holds IMA ADPCM samples")
+    ;;
   *) ;;
   esac
 }
 
-# run SET DELAY: the game started in the set's folder into a Stage 0 practice run, asked to end
-# DELAY seconds later; it must end within a second, exit code 0, under 512 MB at its peak.
-run() {
-  local name=$1 delay=$2 dir="$work/$1" ended peak
-  rm -f "$dir"/ob_*.dat "$dir/config.txt"
-  cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
-  rm -f "$dir/frames"
-  (cd "$dir" && PLAY_FRAME_FILE="$dir/frames" LD_PRELOAD="$build/frame-counter.so" \
-    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    exec setpriv --pdeathsig KILL "$game" --practice 0 2 0 0 1:1) >"$dir/game.log" 2>&1 &
-  game_pid=$!
-  local started
-  started=$(now)
-  sleep "$delay"
-  # The late ask also comes only once the set has loaded and Stage 0 has played half a second
-  # (its 30th frame), so that every file has been met: by eight seconds on an idle machine,
-  # later on one busy with other work.
-  if [ "$delay" -gt 1 ]; then
-    for _ in $(seq 1800); do
-      [ "$(game_frames "$dir/frames")" -lt 30 ] || break
-      kill -0 "$game_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    [ "$(game_frames "$dir/frames")" -ge 30 ] ||
-      fail "$name: Stage 0 did not play 30 frames within three minutes: $(cat "$dir/game.log")"
-    delay=$(seconds_since "$started")
-  fi
-  kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended by itself: $(cat "$dir/game.log")"
-  peak=$(peak_mb)
-  terminate_game "$dir/game.log"
-  ended=$ended_after
-  awk -v e="$ended" 'BEGIN { exit !(e <= 3.0) }' ||
-    fail "$name: ended $ended s after SIGTERM sent $delay s after the start"
-  [ "$peak" -lt 512 ] || fail "$name: peak memory $peak MB $delay s after the start"
-  report+="$name at $delay s: ended after $ended s, peak $peak MB; "
+# A set's failed checks, told together once its starts are over.
+fault() { faults+=("$name, $at: $*"); }
+
+# Times in microseconds on the machine's clock (bash's own, so that a wait in a loop starts no
+# program); us_since START; seconds_of MICROSECONDS, for people.
+clock_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
+us_since() { echo $((${EPOCHREALTIME//[!0-9]/} - $1)); }
+never=999000000
+seconds_of() {
+  if [ "$1" -ge "$never" ]; then echo never; else printf '%d.%02d s' $(($1 / 1000000)) $(($1 % 1000000 / 10000)); fi
 }
 
-# Each refused file of the set named once, with its reason; a padded picture never.
-named_once() {
-  local name=$1 log="$work/$1/game.log" entry file why count f
+# start_in_set: the game started in the set's folder into a Stage 0 practice run, its stderr
+# in game.log; sets game_pid and started.
+start_in_set() {
+  rm -f "$dir"/ob_*.dat "$dir/config.txt" "$dir/frames" "$dir/game.log"
+  cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
+  started=$(clock_us)
+  (cd "$dir" && PLAY_FRAME_FILE="$dir/frames" LD_PRELOAD="$build/frame-counter.so" \
+    SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    exec setpriv --pdeathsig KILL taskset -c "$game_cores" "$game" --practice 0 2 0 0 1:1) \
+    >"$dir/game.out" 2>"$dir/game.log" &
+  game_pid=$!
+}
+
+# The game gone before it was asked to end: how it ended.
+ended_by_itself() {
+  local code=0
+  wait "$game_pid" || code=$?
+  game_pid=""
+  fault "the game ended by itself, exit code $code ($(signal_named "$code")): $(tail -n3 "$dir/game.log")"
+}
+signal_named() { { [ "$1" -gt 128 ] && kill -l "$(($1 - 128))" 2>/dev/null; } || echo "no signal"; }
+
+# ask_to_quit SIGNAL: the signal sent, the game's end waited for (ten seconds at the most);
+# sets quit_us: the time from the signal to the end, or from the kit's line saying that it
+# waited for a save under way, when it says one; and peak, the game's peak memory in MB before
+# the signal. Its exit code must be 0.
+ask_to_quit() {
+  local signal=$1 asked saved="" code=0 i
+  peak=$(peak_mb 2>/dev/null || echo 0)
+  asked=$(clock_us)
+  kill -"$signal" "$game_pid" 2>/dev/null || true  # gone already: its exit code tells
+  for i in $(seq 500); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    [ -n "$saved" ] || ! grep -qF "asked to quit while saving" "$dir/game.log" || saved=$(clock_us)
+    sleep 0.02
+  done
+  quit_us=$(us_since "${saved:-$asked}")
+  if kill -0 "$game_pid" 2>/dev/null; then
+    fault "the game did not end within ten seconds of SIG$signal"
+    kill -KILL "$game_pid"
+  fi
+  wait "$game_pid" || code=$?
+  game_pid=""
+  [ "$code" -eq 0 ] || fault "the game ended with exit code $code ($(signal_named "$code")) on SIG$signal"
+  [ "$peak" -lt 512 ] || fault "peak memory $peak MB"
+}
+
+# What every start must show: each refused file named once with its reason (a start ended
+# while it loads: at most once, as it may not have met the file yet), a kept one never; at
+# most 40 lines (lines_allowed); the listener never reached.
+said_well() {
+  local log="$dir/game.log" entry file why count lines fewest=1
+  [ "$kind" = play ] || fewest=0
   for entry in "${refused[@]}"; do
     file=${entry%%|*}
     why=${entry#*|}
     count=$(grep -cF "\"$file\"" "$log" || true)
-    [ "$count" -eq 1 ] || fail "$name: $file named $count times, not once: $(cat "$log")"
-    grep -F "\"$file\"" "$log" | grep -qF "$why" || fail "$name: $file not said to be $why: $(grep -F "$file" "$log")"
+    if [ "$count" -gt 1 ] || [ "$count" -lt "$fewest" ]; then
+      fault "$file named $count times, not once"
+    elif [ "$count" -eq 1 ] && ! grep -F "\"$file\"" "$log" | grep -qF "$why"; then
+      fault "$file not said to be $why: $(grep -F "\"$file\"" "$log")"
+    fi
   done
-  if [ "$name" = padded ]; then
-    for f in $padded_names; do
-      ! grep -qF "$f" "$log" || fail "$name: the padded $f was named: $(grep -F "$f" "$log")"
-    done
+  for file in "${kept[@]}"; do
+    ! grep -qF "$file" "$log" || fault "$file, which must load, was named: $(grep -F "$file" "$log")"
+  done
+  if [ "$kind" = play ] && { [ "$name" = pictures ] || [ "$name" = all ]; }; then
+    grep -qF "memory budget" "$log" || fault "no picture refused for the memory budget"
   fi
-  if [ "$name" = pictures ] || [ "$name" = all ]; then
-    grep -qF "memory budget" "$log" || fail "$name: no picture refused for the memory budget: $(cat "$log")"
+  lines=$(wc -l <"$log")
+  [ "$lines" -le "$lines_allowed" ] || fault "$lines lines said, more than $lines_allowed"
+  [ ! -s "$files/requests" ] || fault "the listener was reached: $(paste -sd';' "$files/requests")"
+  : >"$files/requests"
+}
+
+# best NAME VALUE: the variable NAME set to VALUE where that is smaller; most NAME VALUE, where
+# that is larger.
+best() { [ "${!1}" -le "$2" ] || printf -v "$1" %s "$2"; }
+most() { [ "${!1}" -ge "$2" ] || printf -v "$1" %s "$2"; }
+
+# The start asked to end while it loads: SIGTERM one second after the start.
+loading_start() {
+  start_in_set
+  sleep 1
+  if ! kill -0 "$game_pid" 2>/dev/null; then
+    ended_by_itself
+    return 1
   fi
+  ask_to_quit TERM
+  best loading_quit "$quit_us"
+  most peak_seen "$peak"
+}
+
+# The start asked to end in play: its first frame and its 240th waited for (30 s at the
+# most), then SIGHUP.
+play_start() {
+  local frames first=$never reached=$never
+  start_in_set
+  while :; do
+    frames=$(game_frames "$dir/frames")
+    [ "$first" -lt "$never" ] || [ "$frames" -lt 1 ] || first=$(us_since "$started")
+    if [ "$frames" -ge 240 ]; then
+      reached=$(us_since "$started")
+      break
+    fi
+    if ! kill -0 "$game_pid" 2>/dev/null; then
+      ended_by_itself
+      return 1
+    fi
+    [ "$(us_since "$started")" -lt 30000000 ] || break
+    sleep 0.05
+  done
+  ask_to_quit HUP
+  best first_frame "$first"
+  best frame_240 "$reached"
+  best play_quit "$quit_us"
+  most peak_seen "$peak"
+}
+
+# tries KIND: starts of that kind (loading_start, play_start), up to three, until the bests so
+# far meet the kind's bounds on the clock (loading_bounds, play_bounds); the other checks hold
+# for every start. Then the bounds told, as faults where the best of the three missed one.
+tries() {
+  local kind=$1 try
+  for try in 1 2 3; do
+    at="$kind start $try"
+    if ! "${kind}_start"; then
+      said_well
+      break
+    fi
+    said_well
+    "${kind}_bounds" quiet && break
+  done
+  at="$kind starts"
+  "${kind}_bounds" || true
+}
+# bound MICROSECONDS LIMIT WHAT: a fault unless within the limit (quiet: only the answer).
+bound() {
+  [ "$1" -le "$2" ] && return 0
+  [ -n "$quiet" ] || fault "$3 $(seconds_of "$1") at best, more than $(seconds_of "$2")"
+  return 1
+}
+loading_bounds() {
+  local quiet=${1:-}
+  bound "$loading_quit" 1000000 "ended after SIGTERM at 1 s:"
+}
+play_bounds() {
+  local quiet=${1:-} met=0
+  bound "$first_frame" "$first_frame_limit" "first frame after the start:" || met=1
+  bound "$frame_240" 30000000 "240th frame after the start:" || met=1
+  bound "$play_quit" 1000000 "ended after SIGHUP:" || met=1
+  return "$met"
 }
 
 report=""
-for set in sound padded jpeg pictures movie all; do
-  make_set "$set"
-  run "$set" 1
-  run "$set" 8
-  named_once "$set"
+failed=""
+for name in $sets; do
+  [[ " $all_sets " == *" $name "* ]] || fail "no set named $name (sets: $all_sets)"
+  dir="$work/$name"
+  make_set "$name"
+  faults=()
+  loading_quit=$never first_frame=$never frame_240=$never play_quit=$never peak_seen=0
+  tries loading
+  tries play
+  measured="$name: SIGTERM at 1 s answered in $(seconds_of "$loading_quit"); first frame at $(seconds_of "$first_frame"), 240th at $(seconds_of "$frame_240"); SIGHUP answered in $(seconds_of "$play_quit") (the best of each); peak $peak_seen MB. "
+  if [ "${#faults[@]}" -gt 0 ]; then
+    printf "$play_name: %s\n" "${faults[@]}" >&2
+    echo "$play_name: $measured" >&2
+    echo "$play_name: $name: the last start's stderr: $(cat "$dir/game.log")" >&2
+    failed+=" $name"
+    continue
+  fi
+  report+=$measured
 done
+end_child "$listener_pid"
+[ -z "$failed" ] || fail "sets that failed:$failed"
 echo "$play_name: $report"

@@ -17,11 +17,16 @@ extern "C" {
 
 namespace {
 
-bool Drain(AVCodecContext* ctx, AVFormatContext* fmt, AVStream* st, AVPacket* pkt) {
+// The coded frames kept to be written again (MovieEncoding::cycle), by frame.
+using KeptPackets = std::vector<AVPacket*>;
+
+bool Drain(AVCodecContext* ctx, AVFormatContext* fmt, AVStream* st, AVPacket* pkt,
+           KeptPackets* kept = nullptr) {
     for (;;) {
         int rc = avcodec_receive_packet(ctx, pkt);
         if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return true;
         if (rc < 0) return false;
+        if (kept) kept->push_back(av_packet_clone(pkt));
         av_packet_rescale_ts(pkt, ctx->time_base, st->time_base);
         pkt->stream_index = st->index;
         if (av_interleaved_write_frame(fmt, pkt) < 0) return false;
@@ -92,16 +97,33 @@ bool WriteMovie(const std::string& path, int width, int height, int fps, int fra
     }
     // swscale reads a little past the end of its source rows: pad the frame.
     std::vector<uint8_t> rgb((size_t)renderW * renderH * 3 + (size_t)renderW * 3 * 4 + 1024);
-    for (int i = 0; ok && i < frames; ++i) {
+    const int cycle = encoding.cycle > 0 && encoding.cycle + 1 < frames ? encoding.cycle : 0;
+    const int encoded = cycle > 0 ? cycle + 1 : frames;
+    KeptPackets kept;  // frames 1 to cycle, coded
+    for (int i = 0; ok && i < encoded; ++i) {
         paint(i, rgb.data(), renderW, renderH);
         ok = av_frame_make_writable(frame) >= 0;
         const uint8_t* src[1] = {rgb.data()};
         int srcStride[1] = {renderW * 3};
         sws_scale(sws, src, srcStride, 0, renderH, frame->data, frame->linesize);
         frame->pts = i;
-        ok = ok && avcodec_send_frame(ctx, frame) >= 0 && Drain(ctx, fmt, st, pkt);
+        ok = ok && avcodec_send_frame(ctx, frame) >= 0 &&
+             Drain(ctx, fmt, st, pkt, cycle > 0 && i > 0 ? &kept : nullptr);
     }
     if (ok) ok = avcodec_send_frame(ctx, nullptr) >= 0 && Drain(ctx, fmt, st, pkt);
+    // The encoder gives one packet a frame, at once (no frames held back for B-frames).
+    if (ok && cycle > 0 && int(kept.size()) != cycle) {
+        std::fprintf(stderr, "standin-assets: the encoder held frames back; no cycle\n");
+        ok = false;
+    }
+    for (int i = encoded; ok && cycle > 0 && i < frames; ++i) {
+        ok = av_packet_ref(pkt, kept[size_t((i - 1) % cycle)]) >= 0;
+        pkt->pts = pkt->dts = i;
+        av_packet_rescale_ts(pkt, ctx->time_base, st->time_base);
+        pkt->stream_index = st->index;
+        ok = ok && av_interleaved_write_frame(fmt, pkt) >= 0;
+    }
+    for (AVPacket*& p : kept) av_packet_free(&p);
     if (ok) ok = av_write_trailer(fmt) >= 0;
     if (fmt->pb) avio_closep(&fmt->pb);
     sws_freeContext(sws);

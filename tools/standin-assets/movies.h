@@ -17,6 +17,11 @@ struct MovieEncoding {
     const char* codec = nullptr;      // FFmpeg's encoder name; nullptr: wmv2 (msmpeg4 without)
     const char* container = "asf";    // FFmpeg's muxer name
     int keyFrameEvery = 0;            // frames from one key frame to the next; 0: two seconds
+    // When above 0, only frames 0 to `cycle` are painted and encoded; every later frame f is
+    // the coded frame 1 + (f - 1) % cycle again (for a painter whose frame `cycle` looks like
+    // frame 0, so that each such frame is coded from one that looks like the one before it),
+    // so that a long movie takes no longer to write than its first cycle.
+    int cycle = 0;
 };
 
 // Encodes `frames` frames painted at renderW x renderH into a width x height movie at fps

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <functional>
 
-#include "../support/child_process.h"
 #include "bad_sound_files.h"
 #include "kit_fixture.h"
 
@@ -323,21 +322,24 @@ TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
 // declares 64 KB of UTF-16 text in a tag a few bytes long. The mixer's own tag reader took the
 // declared size and ended the game at its start, every time; the kit steps over the tag by its
 // header's size and gives the mixer the audio after it, which loads without a word. (Loaded in
-// a child process: should the mixer read the tag again, it ends that process, not the tests.)
+// a process of its own, the test program started again for this test alone, as gtest's
+// thread-safe death tests run: should the mixer read the tag again, it ends that process, not
+// the tests; and a child forked from this program, whose audio and driver threads it would not
+// have, could wait for ever on a lock one of them held.)
 TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string path = ScratchPath("bgm00.mp3");
     std::remove(path.c_str());  // an earlier test may have left a pipe there
     ASSERT_TRUE(badsound::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536)));
-    testsupport::ChildResult run = testsupport::RunInChild(
-        [&] {
+    EXPECT_EXIT(
+        {
             SetSoundLoadMode(2);
             int music = LoadSoundFile(path.c_str(), 3, -1);
             const char* title = MusicTagTitle(music);
+            std::fflush(nullptr);
             _exit(music > 0 && title && *title == '\0' ? 0 : 3);
         },
-        false);
-    EXPECT_TRUE(run.Exited(0)) << "wait status " << run.status << "\n" << run.errors;
-    EXPECT_EQ(run.errors, "");
+        ::testing::ExitedWithCode(0), "^$");
 }
 
 // A track's tags, at its start (ID3v2, one or more, with a footer or zero bytes after) or at

@@ -43,10 +43,9 @@ printf 'P6\n20000 20000\n255\n' >"$img/starLife.png"
 cp "$build/run/dat/img/board/starBomb.png" "$img/starBomb.png"
 truncate -s 1000M "$img/starBomb.png"
 mkfifo "$img/lineO_Now.png" "$work/dat/se/ok.wav" "$work/bgm/bgm00.mp3"
-{
-  printf 'YUV4MPEG2 W16000 H16000 F30:1 Ip A1:1 C420jpeg\nFRAME\n'
-  head -c 4000 /dev/zero
-} >"$work/dat/img/back/back100.wmv"
+cp "$build/run/dat/img/back/back100.wmv" "$work/dat/img/back/back100.wmv"
+"$build/hostile-files" claim-size "$work/dat/img/back/back100.wmv" 16000x16000 ||
+  fail "could not make the movie claim 16000 x 16000 pixels"
 head -c 1316 /dev/zero >"$work/ob_sorimbado01.dat"
 head -c 180 /dev/zero >"$work/ob_sorimbado_score00.dat"
 chmod 0444 "$work/ob_sorimbado_score00.dat"

@@ -2,7 +2,8 @@
 // is written by the makers the kit's tests use (tests/platform/bad_*_files.h), so that the
 // game meets the same bytes as the kit's tests do.
 //
-// Usage: hostile-files <kind> <path> [<argument>]   writes one file of that kind (below)
+// Usage: hostile-files <kind> <path> [<argument>]   writes one file of that kind (below), or
+//                                                   edits it (claim-size)
 //        hostile-files listen <port file> <requests file>
 //
 // The listener takes connections on a free port of 127.0.0.1, which it writes to the port file
@@ -102,6 +103,13 @@ bool QuickTimeSampleFlood(const std::string& path, const char*) {
 bool DenseMovie(const std::string& path, const char*) {
     return badmovies::WriteDenseMovie(path, 640, 480, 1000, 100000, 100000);
 }
+// A Windows Media movie (the stand-in set's, copied to the path first) whose header is made to
+// claim the size given as WxH.
+bool ClaimSize(const std::string& path, const char* size) {
+    unsigned w = 0, h = 0;
+    return size && std::sscanf(size, "%ux%u", &w, &h) == 2 &&
+           badmovies::ClaimAsfPictureSize(path, w, h);
+}
 // A motion JPEG stream of one 640 x 480 picture, then zeros up to a GiB (sparse).
 bool SparseMjpeg(const std::string& path, const char*) {
     return badmovies::WriteSparseMjpeg(path, 640, 480, 1LL << 30);
@@ -122,6 +130,7 @@ const struct Kind {
     {"quicktime-sample-flood", QuickTimeSampleFlood},
     {"dense-movie", DenseMovie},
     {"sparse-mjpeg", SparseMjpeg},
+    {"claim-size", ClaimSize},
 };
 
 // ---- The listener ----

@@ -205,16 +205,33 @@ seconds_of() {
 }
 
 # start_in_set: the game started in the set's folder into a Stage 0 practice run, its stderr
-# in game.log; sets game_pid and started.
+# in game.log; sets game_pid and started. Its stderr goes through a reader of the script's
+# (stamper), which also notes when the kit's line saying that it waited for a save under way
+# came (saved-at, microseconds on bash's clock).
 start_in_set() {
-  rm -f "$dir"/ob_*.dat "$dir/config.txt" "$dir/frames" "$dir/game.log"
+  rm -f "$dir"/ob_*.dat "$dir/config.txt" "$dir/frames" "$dir/game.log" "$dir/saved-at" "$dir/stderr"
   cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
+  mkfifo "$dir/stderr"
+  stamp_lines <"$dir/stderr" >"$dir/game.log" &
+  stamper=$!
   started=$(clock_us)
   (cd "$dir" && PLAY_FRAME_FILE="$dir/frames" LD_PRELOAD="$build/frame-counter.so" \
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     exec setpriv --pdeathsig KILL taskset -c "$game_cores" "$game" --practice 0 2 0 0 1:1) \
-    >"$dir/game.out" 2>"$dir/game.log" &
+    >"$dir/game.out" 2>"$dir/stderr" &
   game_pid=$!
+}
+stamp_lines() {
+  local line
+  while IFS= read -r line; do
+    printf '%s\n' "$line"
+    [[ $line != *"asked to quit while saving"* ]] || echo "${EPOCHREALTIME//[!0-9]/}" >"$dir/saved-at"
+  done
+}
+# The game's stderr read to its end (the game has ended).
+log_done() {
+  wait "$stamper" 2>/dev/null || true
+  rm -f "$dir/stderr"
 }
 
 # The game gone before it was asked to end: how it ended.
@@ -222,32 +239,27 @@ ended_by_itself() {
   local code=0
   wait "$game_pid" || code=$?
   game_pid=""
+  log_done
   fault "the game ended by itself, exit code $code ($(signal_named "$code")): $(tail -n3 "$dir/game.log")"
 }
 signal_named() { { [ "$1" -gt 128 ] && kill -l "$(($1 - 128))" 2>/dev/null; } || echo "no signal"; }
 
-# ask_to_quit SIGNAL: the signal sent, the game's end waited for (ten seconds at the most);
-# sets quit_us: the time from the signal to the end, or from the kit's line saying that it
-# waited for a save under way, when it says one; and peak, the game's peak memory in MB before
-# the signal. Its exit code must be 0.
+# ask_to_quit SIGNAL: the signal sent, the game's end waited for (ten seconds at the most:
+# signal_and_wait); sets quit_us: the time from the signal to the end, or from the kit's line
+# saying that it waited for a save under way, when it says one; and peak, the game's peak
+# memory in MB before the signal. Its exit code must be 0.
 ask_to_quit() {
-  local signal=$1 asked saved="" code=0 i
+  local signal=$1 saved
   peak=$(peak_mb 2>/dev/null || echo 0)
-  asked=$(clock_us)
-  kill -"$signal" "$game_pid" 2>/dev/null || true  # gone already: its exit code tells
-  for i in $(seq 500); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    [ -n "$saved" ] || ! grep -qF "asked to quit while saving" "$dir/game.log" || saved=$(clock_us)
-    sleep 0.02
-  done
-  quit_us=$(us_since "${saved:-$asked}")
-  if kill -0 "$game_pid" 2>/dev/null; then
-    fault "the game did not end within ten seconds of SIG$signal"
-    kill -KILL "$game_pid"
+  signal_and_wait "$signal"
+  log_done
+  quit_us=$end_us
+  if [ -s "$dir/saved-at" ]; then
+    saved=$(<"$dir/saved-at")
+    [ "$saved" -lt $((end_at - end_us)) ] || quit_us=$((end_at - saved))
   fi
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fault "the game ended with exit code $code ($(signal_named "$code")) on SIG$signal"
+  [ "$end_late" -eq 0 ] || fault "the game did not end within ten seconds of SIG$signal"
+  [ "$end_code" -eq 0 ] || fault "the game ended with exit code $end_code ($(signal_named "$end_code")) on SIG$signal"
   [ "$peak" -lt 512 ] || fault "peak memory $peak MB"
 }
 

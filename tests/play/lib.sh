@@ -219,24 +219,46 @@ peak_mb() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$game_pid/status"; }
 now() { date +%s.%N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 
+# signal_and_wait SIGNAL: the game sent SIGNAL and its end waited for, ten seconds at the most
+# (then it is killed). Sets end_us, the microseconds from the signal to the end, end_at, the
+# end's time (microseconds on bash's clock), end_code, its exit status, and end_late, 1 when it
+# had to be killed. Timed with bash's own clock and wait: no program is started between the
+# signal and the end, where polling with kill, sleep and date added up to a second to the
+# measure on a machine starved of CPU.
+signal_and_wait() {
+  local guard asked which=""
+  sleep 10 &
+  guard=$!
+  asked=${EPOCHREALTIME//[!0-9]/}
+  kill -"$1" "$game_pid" 2>/dev/null || true # gone already: its exit status tells
+  end_code=0
+  wait -n -p which "$game_pid" "$guard" || end_code=$?
+  end_at=${EPOCHREALTIME//[!0-9]/}
+  end_us=$((end_at - asked))
+  end_late=0
+  if [ "$which" = "$game_pid" ]; then
+    kill "$guard" 2>/dev/null || true
+    wait "$guard" 2>/dev/null || true
+  else
+    end_late=1
+    kill -KILL "$game_pid" 2>/dev/null || true
+    end_code=0
+    wait "$game_pid" || end_code=$?
+  fi
+  game_pid=""
+}
+
 # Asked to end with SIGTERM, as a session's end or a service manager asks: the game must be
 # gone soon after (ten seconds at the most), with exit code 0; its display goes too. Sets
 # ended_after, the seconds it took. $1, when given, is the game's log (the game's folder's by
 # default).
 terminate_game() {
-  local log=${1:-$work/game.log} asked i code=0
+  local log=${1:-$work/game.log}
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before SIGTERM: $(cat "$log")"
-  asked=$(now)
-  kill -TERM "$game_pid"
-  for i in $(seq 500); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.02
-  done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end within ten seconds of SIGTERM"
-  ended_after=$(seconds_since "$asked")
-  wait "$game_pid" || code=$?
-  game_pid=""
-  [ "$code" -eq 0 ] || fail "the game ended with exit code $code on SIGTERM: $(cat "$log")"
+  signal_and_wait TERM
+  [ "$end_late" -eq 0 ] || fail "the game did not end within ten seconds of SIGTERM"
+  printf -v ended_after '%d.%02d' $((end_us / 1000000)) $((end_us % 1000000 / 10000))
+  [ "$end_code" -eq 0 ] || fail "the game ended with exit code $end_code on SIGTERM: $(cat "$log")"
   stop_display
 }
 

@@ -60,6 +60,17 @@ protected:
         return number;
     }
 
+    // A dense movie drawn at ms on the kit's held clock: the frame it shows, and the frames the
+    // draw decoded.
+    int DrawDenseAt(int movie, int ms, long* decodes) {
+        SetTestClock(10000 + ms);
+        long decoded = DecodedMovieFrames();
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        *decodes = DecodedMovieFrames() - decoded;
+        return DenseFrameShown(64, 48);
+    }
+
     // The frame a movie shows, read from its grey level after drawing it.
     int FrameShown(int movie) {
         ClearDrawTarget();
@@ -438,25 +449,14 @@ TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndDecodesNothingItCannotShowIn
     int movie = LoadImageFile(dense.c_str(), 0);
     ASSERT_GT(movie, 0);
     PlayImageMovie(movie, 3, 0);
-    // A draw at ms: the frames it decoded, and the frame it shows.
-    auto drawAt = [&](int ms, long* decodes, int* shown) {
-        SetTestClock(10000 + ms);
-        long decoded = DecodedMovieFrames();
-        ClearDrawTarget();
-        DrawImage(0, 0, movie, 0);
-        *decodes = DecodedMovieFrames() - decoded;
-        *shown = DenseFrameShown(64, 48);
-    };
     long decodes = 0;
-    int shown = 0;
-    drawAt(1000, &decodes, &shown);
+    EXPECT_EQ(DrawDenseAt(movie, 1000, &decodes), 1 + 48);
     EXPECT_EQ(decodes, 48);
-    EXPECT_EQ(shown, 1 + 48);
     // Drawn every 17 ms to its end: no frame decoded, frame 49 held.
     long decodedAfter = 0;
     int fewestShown = 1 << 30, mostShown = -1;
     for (int ms = 1017; ms < 3000; ms += 17) {
-        drawAt(ms, &decodes, &shown);
+        int shown = DrawDenseAt(movie, ms, &decodes);
         decodedAfter += decodes;
         fewestShown = std::min(fewestShown, shown);
         mostShown = std::max(mostShown, shown);
@@ -466,12 +466,10 @@ TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndDecodesNothingItCannotShowIn
     EXPECT_EQ(mostShown, 1 + 48);
     EXPECT_EQ(GetImageMovieState(movie), 1);
     // Round again.
-    drawAt(3500, &decodes, &shown);
+    EXPECT_EQ(DrawDenseAt(movie, 3500, &decodes), 47);
     EXPECT_EQ(decodes, 48);
-    EXPECT_EQ(shown, 47);
-    drawAt(3517, &decodes, &shown);
+    EXPECT_EQ(DrawDenseAt(movie, 3517, &decodes), 47);
     EXPECT_EQ(decodes, 0);
-    EXPECT_EQ(shown, 47);
     EXPECT_EQ(GetImageMovieState(movie), 1);
     DeleteImage(movie, 0);
 }
@@ -501,6 +499,7 @@ TEST_F(MovieTest, ADenseMovieFallenBehindPassesOverToEachKeyFrameAsItComes) {
         long decodes;
     };
     auto rule = [](int ms) -> Draw {
+        // Read from the key frame at 1.8 s since the draw at 1.92 s.
         if (ms == 2040) return {1849, 0};
         if (ms == 2100) return {2100, 2};
         int key = ms / 300 * 300, after = ms - key;
@@ -508,13 +507,10 @@ TEST_F(MovieTest, ADenseMovieFallenBehindPassesOverToEachKeyFrameAsItComes) {
         return {key + 49, after == 60 ? 48 : after == 240 ? 1 : 0};
     };
     for (int ms = 60; ms <= 2400; ms += 60) {
-        SetTestClock(10000 + ms);
-        long decoded = DecodedMovieFrames();
-        ClearDrawTarget();
-        DrawImage(0, 0, movie, 0);
+        long decodes = 0;
         Draw expected = rule(ms);
-        EXPECT_EQ(DecodedMovieFrames() - decoded, expected.decodes) << "at " << ms << " ms";
-        EXPECT_EQ(DenseFrameShown(64, 48), expected.shown) << "at " << ms << " ms";
+        EXPECT_EQ(DrawDenseAt(movie, ms, &decodes), expected.shown) << "at " << ms << " ms";
+        EXPECT_EQ(decodes, expected.decodes) << "at " << ms << " ms";
     }
     DeleteImage(movie, 0);
 }

@@ -19,7 +19,8 @@
 // not played, and the game goes on without it as without a missing one.
 //
 // Bringing a movie up to the clock decodes a bounded number of frames: a movie too dense to
-// keep up falls behind and holds a frame rather than the game's frame. FFmpeg says nothing
+// keep up falls behind, holds the last frame it reached and passes over what it cannot show in
+// time to its next key frame, rather than holding the game's frame. FFmpeg says nothing
 // itself: the first error it reports about a movie makes the movie damaged, said once naming
 // the file; a movie damaged as it plays reads as ended there.
 extern "C" {
@@ -224,6 +225,10 @@ struct Movie {
     int64_t lastFrameMs = 0;
     int64_t frameStepMs = 40;
     int64_t jumpedToKeyMs = -1;  // the index entry last jumped forward to, since going back
+    // Fallen behind: packets are read but not decoded until a key frame later than the frame
+    // shown.
+    bool skipping = false;
+    bool wentRound = false;  // a looping movie's clock went past its end, back to its start
     // What the present step of bringing the movie up to the clock has decoded and read.
     int stepFrames = 0;
     int stepPackets = 0;
@@ -274,16 +279,42 @@ int64_t FrameMs(const Movie& m, const AVFrame* frame) {
 // The most frames one step of bringing a movie up to the clock decodes (a draw, a look at its
 // state, a seek, its first frame). A movie plays one frame a draw or less; a step after it
 // was left unseen goes back to the key frame before the frame due, and from there decodes
-// the frames between: up to two seconds of the stand-in movies' twenty a second. A movie
-// that needs more falls behind, holding the last frame it reached, and catches up over the
-// following draws; the game's frame goes on.
+// the frames between: up to two seconds of the stand-in movies' twenty a second (40 frames,
+// and the one after), about 30 ms of a core at 640x480. A movie that needs more
+// falls behind: it holds the last frame it reached and passes over the frames it could not
+// show in time, reading their packets without decoding them, to its next key frame, from
+// which it plays on; the game's frame goes on.
 constexpr int MaxFramesPerStep = 48;
-// Packets read in one step: a frame takes one, or two where a decoder holds one back.
+// Packets read in one step: a frame takes one, or two where a decoder holds one back. A step
+// of a movie that has fallen behind reads these and decodes none but a key frame.
 constexpr int MaxPacketsPerStep = 2 * MaxFramesPerStep;
 
 void BeginStep(Movie& m) {
     m.stepFrames = 0;
     m.stepPackets = 0;
+}
+
+bool StepSpent(const Movie& m) {
+    return m.stepFrames >= MaxFramesPerStep || m.stepPackets >= MaxPacketsPerStep;
+}
+
+// A packet's time; -1 when it has none.
+int64_t PacketMs(const Movie& m, const AVPacket* packet) {
+    int64_t pts = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (pts == AV_NOPTS_VALUE) return -1;
+    return ff.av_rescale_q(pts - m.startPts, m.timeBase, AVRational{1, 1000});
+}
+
+// Whether a packet of the picture stream is passed over undecoded: while the movie is behind,
+// every one until a key frame later than the frame shown.
+bool PassedOver(Movie& m, const AVPacket* packet) {
+    if (!m.skipping) return false;
+    int64_t ms = PacketMs(m, packet);
+    if ((packet->flags & AV_PKT_FLAG_KEY) && (ms < 0 || ms > m.shownMs)) {
+        m.skipping = false;
+        return false;
+    }
+    return true;
 }
 
 // The next frame out of the decoder into m.next; false at the end of the stream, on a
@@ -292,9 +323,7 @@ long decodedFrames = 0;
 
 bool ReceiveFrame(Movie& m) {
     for (;;) {
-        if (m.complaints.heard || m.stepFrames >= MaxFramesPerStep ||
-            m.stepPackets >= MaxPacketsPerStep)
-            return false;
+        if (m.complaints.heard || StepSpent(m)) return false;
         int rc = ff.avcodec_receive_frame(m.codec, m.next);
         if (rc == 0) {
             decodedFrames++;
@@ -318,7 +347,7 @@ bool ReceiveFrame(Movie& m) {
             ff.avcodec_send_packet(m.codec, nullptr);
             continue;
         }
-        if (m.packet->stream_index == m.stream) {
+        if (m.packet->stream_index == m.stream && !PassedOver(m, m.packet)) {
             rc = ff.avcodec_send_packet(m.codec, m.packet);
             if (rc < 0 && rc != AVERROR(EAGAIN)) ComplainOfCode(rc);
         }
@@ -336,6 +365,8 @@ void SeekTo(Movie& m, int64_t ms) {
     m.draining = false;
     m.endOfStream = false;
     m.needFrame = true;
+    m.skipping = false;
+    m.wentRound = false;
 }
 
 void ConvertShown(Movie& m, int width, int height) {
@@ -385,8 +416,9 @@ void EndDamaged(Movie& m, int64_t ms) {
 void DecodeTo(Movie& m, int64_t ms, int width, int height) {
     if (m.complaints.heard) return;  // damaged: it has ended
     Listening listen(m.complaints);
-    // Earlier than the frame shown, unless that is the stream's first frame anyway.
-    if (m.shownMs > ms && m.shownMs > m.firstMs) {
+    // Round to its start again, or earlier than the frame shown, unless that is the stream's
+    // first frame anyway.
+    if (m.wentRound || (m.shownMs > ms && m.shownMs > m.firstMs)) {
         SeekTo(m, ms);
         m.jumpedToKeyMs = -1;
     } else if (!m.needFrame && !m.endOfStream) {
@@ -396,12 +428,15 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
         // frame missed. The key frame's picture does not depend on what came before it, so
         // the frame shown is the one plain playing would show. An index entry's time can be
         // later than the key frame it leads to: each entry is jumped to once, and frames
-        // decoded on the way back up to the frame shown are not shown again.
+        // decoded on the way back up to the frame shown are not shown again; a movie that
+        // has fallen behind decodes none of them, passing over them as before.
         int64_t decoded = m.haveNext ? m.nextMs : m.shownMs;
         int64_t key = ms > decoded + m.frameStepMs ? KeyFrameAtOrBefore(m, ms) : -1;
         if (key > decoded && key > m.jumpedToKeyMs) {
+            bool behind = m.skipping;
             SeekTo(m, ms);
             m.needFrame = false;
+            m.skipping = behind;
             m.jumpedToKeyMs = key;
         }
     }
@@ -427,6 +462,14 @@ void DecodeTo(Movie& m, int64_t ms, int width, int height) {
         m.needFrame = false;
         changed = true;
     }
+    // Still behind the frame due, with the step spent: what the movie would decode next could
+    // not be shown in time. It holds the frame shown and passes over the packets after it up
+    // to its next key frame; the decoder lets go of what it holds.
+    if (!m.haveNext && !m.skipping && !m.endOfStream && !m.complaints.heard && StepSpent(m) &&
+        m.shownMs + m.frameStepMs <= ms) {
+        m.skipping = true;
+        ff.avcodec_flush_buffers(m.codec);
+    }
     if (changed) ConvertShown(m, width, height);
     if (m.complaints.heard)
         EndDamaged(m, ms);
@@ -449,6 +492,7 @@ int64_t SettleClock(Movie& m) {
         if (m.looping && m.durationMs > 0) {
             m.anchorPosition = now % m.durationMs;
             m.anchorClock = GetMilliseconds();
+            m.wentRound = true;
             now = m.anchorPosition;
         } else {
             m.playing = false;

@@ -60,6 +60,17 @@ protected:
         return number;
     }
 
+    // A dense movie drawn at ms on the kit's held clock: the frame it shows, and the frames the
+    // draw decoded.
+    int DrawDenseAt(int movie, int ms, long* decodes) {
+        SetTestClock(10000 + ms);
+        long decoded = DecodedMovieFrames();
+        ClearDrawTarget();
+        DrawImage(0, 0, movie, 0);
+        *decodes = DecodedMovieFrames() - decoded;
+        return DenseFrameShown(64, 48);
+    }
+
     // The frame a movie shows, read from its grey level after drawing it.
     int FrameShown(int movie) {
         ClearDrawTarget();
@@ -424,55 +435,83 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
 }
 
 
-// A movie too dense to play (a thousand frames a second) cannot keep up with the clock: each
-// step that brings it up to the clock (here, each draw) decodes at most 48 frames, and the
-// movie falls behind, showing the last of them, while the game's frame goes on. With one key
+// A movie too dense to play (a thousand frames a second) cannot keep up with the clock: a
+// step that brings it up to the clock (here, each draw) decodes at most 48 frames. Still
+// behind then, it holds the last of them and passes over the packets after it, reading 96 a
+// step and decoding none, up to its next key frame; the game's frame goes on. With one key
 // frame, at its start, a draw a second into it shows frame 1 + 48 (frame 1 was decoded ahead
-// with the first), and each draw after it 48 frames more.
-TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndNeverHoldsTheGamesFrame) {
+// with the first), and no draw after it decodes a frame, to the movie's end. Played round
+// and round, it goes back to its start there: a draw half a second into its second round
+// decodes frames 0 to 47 from its key frame, shows the last, and has fallen behind again.
+TEST_F(MovieTest, AMovieTooDenseToPlayFallsBehindAndDecodesNothingItCannotShowInTime) {
     std::string dense = ScratchPath("dense.wmv");
     ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 3000));
     int movie = LoadImageFile(dense.c_str(), 0);
     ASSERT_GT(movie, 0);
-    PlayImageMovie(movie, 1, 0);
-    int step = 0;
-    for (int ms : {1000, 1017, 1033, 2500}) {
-        SetTestClock(10000 + ms);
-        long decoded = DecodedMovieFrames();
-        ClearDrawTarget();
-        DrawImage(0, 0, movie, 0);
-        EXPECT_EQ(DecodedMovieFrames() - decoded, 48) << "at " << ms << " ms";
-        EXPECT_EQ(DenseFrameShown(64, 48), 1 + 48 * ++step) << "at " << ms << " ms";
+    PlayImageMovie(movie, 3, 0);
+    long decodes = 0;
+    EXPECT_EQ(DrawDenseAt(movie, 1000, &decodes), 1 + 48);
+    EXPECT_EQ(decodes, 48);
+    // Drawn every 17 ms to its end: no frame decoded, frame 49 held.
+    long decodedAfter = 0;
+    int fewestShown = 1 << 30, mostShown = -1;
+    for (int ms = 1017; ms < 3000; ms += 17) {
+        int shown = DrawDenseAt(movie, ms, &decodes);
+        decodedAfter += decodes;
+        fewestShown = std::min(fewestShown, shown);
+        mostShown = std::max(mostShown, shown);
     }
+    EXPECT_EQ(decodedAfter, 0);
+    EXPECT_EQ(fewestShown, 1 + 48);
+    EXPECT_EQ(mostShown, 1 + 48);
+    EXPECT_EQ(GetImageMovieState(movie), 1);
+    // Round again.
+    EXPECT_EQ(DrawDenseAt(movie, 3500, &decodes), 47);
+    EXPECT_EQ(decodes, 48);
+    EXPECT_EQ(DrawDenseAt(movie, 3517, &decodes), 47);
+    EXPECT_EQ(decodes, 0);
     EXPECT_EQ(GetImageMovieState(movie), 1);
     DeleteImage(movie, 0);
 }
 
-// The same movie with a key frame every 600 frames, drawn every 17 ms as the game draws, from
-// its start to 2.5 s. Its index has an entry a second, each leading to the key frame before
-// it: a movie that falls behind jumps to one, once, and holds the frame it shows until the
-// frames decoded from the key frame pass it, so the frame shown never goes back. It keeps up
-// where it can, and at the end shows the frame due.
-TEST_F(MovieTest, ADenseMovieThatJumpsToAKeyFrameNeverShowsAnEarlierFrame) {
+// The same movie with a key frame every 300 frames, drawn every 60 ms as a game too slow for
+// it might: each draw is due 60 frames, more than a step decodes. What the rules give for a
+// draw: the one 60 ms after a key frame falls behind, decoding 48 frames from the frame after
+// the key frame (decoded ahead), and shows key frame + 49; the next two pass over 96 packets
+// each; the one after reads the next key frame and decodes it ahead; it is shown when due,
+// with the frame after it decoded ahead. So it shows each key frame as it comes, and the
+// frame shown never goes back.
+//
+// Its index has an entry a second, at 0.9, 1.9 and 2.9 s (the file's preroll before them),
+// each leading to the key frame at or before it. At 1.92 s the movie, behind at frame 1849,
+// jumps to the entry at 1.9 s, which leads to the key frame at 1.8 s: not later than the
+// frame shown, it is passed over with the rest, and the movie decodes nothing. Reading from
+// there, it reaches the key frame at 2.1 s only once it is due, and decodes it and the frame
+// after it then.
+TEST_F(MovieTest, ADenseMovieFallenBehindPassesOverToEachKeyFrameAsItComes) {
     std::string dense = ScratchPath("dense-keyed.wmv");
-    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 3000, 600));
+    ASSERT_TRUE(badmovies::WriteDenseMovie(dense, 64, 48, 1000, 2500, 300));
     int movie = LoadImageFile(dense.c_str(), 0);
     ASSERT_GT(movie, 0);
     PlayImageMovie(movie, 1, 0);
-    int shown = 0, wentBack = 0, most = 0;
-    for (int ms = 17; ms <= 2499; ms += 17) {
-        SetTestClock(10000 + ms);
-        long decoded = DecodedMovieFrames();
-        ClearDrawTarget();
-        DrawImage(0, 0, movie, 0);
-        most = std::max<int>(most, int(DecodedMovieFrames() - decoded));
-        int now = DenseFrameShown(64, 48);
-        if (now < shown) wentBack++;
-        shown = now;
+    struct Draw {
+        int shown;
+        long decodes;
+    };
+    auto rule = [](int ms) -> Draw {
+        // Read from the key frame at 1.8 s since the draw at 1.92 s.
+        if (ms == 2040) return {1849, 0};
+        if (ms == 2100) return {2100, 2};
+        int key = ms / 300 * 300, after = ms - key;
+        if (after == 0) return {ms, 1};
+        return {key + 49, after == 60 ? 48 : after == 240 ? 1 : 0};
+    };
+    for (int ms = 60; ms <= 2400; ms += 60) {
+        long decodes = 0;
+        Draw expected = rule(ms);
+        EXPECT_EQ(DrawDenseAt(movie, ms, &decodes), expected.shown) << "at " << ms << " ms";
+        EXPECT_EQ(decodes, expected.decodes) << "at " << ms << " ms";
     }
-    EXPECT_LE(most, 48);
-    EXPECT_EQ(wentBack, 0);
-    EXPECT_EQ(shown, 2499);
     DeleteImage(movie, 0);
 }
 

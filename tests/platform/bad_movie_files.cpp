@@ -181,16 +181,13 @@ bool WriteSparseMjpeg(const std::string& path, int w, int h, long long bytes) {
 }
 
 bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
-                     int keyFrameEvery, DenseFrames shown) {
+                     int keyFrameEvery) {
     MovieEncoding spacing;
     spacing.keyFrameEvery = keyFrameEvery;
-    // Numbered, frame 1 << DenseMovieBits shows what frame 0 shows: the frames after it are
-    // the coded frames of the first cycle again. Alike, frame 1 shows what frame 0 shows.
-    const bool numbered = shown == DenseFrames::Numbered;
-    spacing.cycle = numbered ? 1 << DenseMovieBits : 1;
-    constexpr int AlikeNumber = 0xAAA;
-    return WriteMovie(path, w, h, fps, frames, w, h, [numbered](int f, uint8_t* rgb, int w, int h) {
-        const int number = numbered ? f : AlikeNumber;
+    // Frame 1 << DenseMovieBits shows what frame 0 shows: the frames after it are the coded
+    // frames of the first cycle again.
+    spacing.cycle = 1 << DenseMovieBits;
+    return WriteMovie(path, w, h, fps, frames, w, h, [](int f, uint8_t* rgb, int w, int h) {
         // Each row painted once per band of blocks, the rest of the band copied from it.
         const size_t row = size_t(w) * 3;
         for (int y = 0; y < h; y++) {
@@ -201,7 +198,7 @@ bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
             }
             for (int x = 0; x < w; x++) {
                 int bit = (y * 3 / h) * 4 + x * 4 / w;
-                std::memset(at + size_t(x) * 3, (number >> bit) & 1 ? 255 : 0, 3);
+                std::memset(at + size_t(x) * 3, (f >> bit) & 1 ? 255 : 0, 3);
             }
         }
     }, spacing);

@@ -26,18 +26,14 @@ bool WriteSparseMjpeg(const std::string& path, int w, int h, long long bytes);
 
 // A Windows Media movie (wmv2 in ASF) too dense to play: `frames` frames of w x h at `fps`
 // frames a second, with key frames `keyFrameEvery` frames apart (frames: one, at the start).
-// Numbered, frame f shows its number in twelve blocks, a 4 x 3 grid over the picture, row by
-// row from the top left, bit 0 first: white for 1, black for 0, so that frame f shows f
-// modulo 4096. After frame 4096 the coded frames of the first 4096 come round again, so that
-// a long movie is written in seconds (the same file as encoding every frame gives: checked for
-// 100,000 frames of 640 x 480: 134 MB). Alike, every frame shows the blocks of one number
-// (2730, every other block white): after the first two, the coded second frame comes round
-// again, so that 100,000 frames of 640 x 480 are written in a moment (77 MB: the encoder
-// still codes each unchanged macroblock in a few bits, and the file gives each frame a head).
+// Frame f shows its number in twelve blocks, a 4 x 3 grid over the picture, row by row from
+// the top left, bit 0 first: white for 1, black for 0, so that frame f shows f modulo 4096.
+// After frame 4096 the coded frames of the first 4096 come round again, so that a long movie
+// is written in seconds (the same file as encoding every frame gives: checked for 100,000
+// frames of 640 x 480: 134 MB).
 constexpr int DenseMovieBits = 12;
-enum class DenseFrames { Numbered, Alike };
 bool WriteDenseMovie(const std::string& path, int w, int h, int fps, int frames,
-                     int keyFrameEvery, DenseFrames shown = DenseFrames::Numbered);
+                     int keyFrameEvery);
 
 // An ASF file like the game's movies whose pictures are motion JPEG instead of WMV.
 bool WriteAsfMjpegMovie(const std::string& path, int w, int h, int fps, int frames);

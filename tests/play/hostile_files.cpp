@@ -99,11 +99,11 @@ bool QuickTimeSampleFlood(const std::string& path, const char*) {
     return badmovies::WriteQuickTimeSampleFlood(path, 40000000);
 }
 // A Windows Media movie too dense to play: 100,000 frames of 640 x 480 at 1000 frames a
-// second, one key frame, at the start, every frame the same picture (77 MB, written in a
-// moment).
+// second, one key frame, at the start, each frame showing its number (134 MB, written in
+// seconds): a frame costs its decoder about a third of a millisecond, so the 17 frames due in
+// each of the game's frames would cost it about 6 ms, every frame, were they all decoded.
 bool DenseMovie(const std::string& path, const char*) {
-    return badmovies::WriteDenseMovie(path, 640, 480, 1000, 100000, 100000,
-                                      badmovies::DenseFrames::Alike);
+    return badmovies::WriteDenseMovie(path, 640, 480, 1000, 100000, 100000);
 }
 // A Windows Media movie (the stand-in set's, copied to the path first) whose header is made to
 // claim the size given as WxH.

@@ -22,7 +22,7 @@
 #   flood     a QuickTime file of a few hundred bytes, one JPEG track declaring 40 million
 #             samples
 #   dense     a Windows Media movie too dense to play: 100,000 frames of 640 x 480 at 1000 a
-#             second, one key frame, every frame the same picture (it must play, holding a
+#             second, one key frame, each frame showing its number (it must play, holding a
 #             frame when it falls behind)
 #   mjpeg     a motion JPEG stream extended (sparse) to a GiB
 # The bad files are written by build/hostile-files (tests/play/hostile_files.cpp) with the

@@ -214,6 +214,17 @@ std::string StoredStream(const std::string& raw) {
 
 }  // namespace
 
+PngImage GradientPicture(int side) {
+    PngImage image;
+    image.width = side;
+    image.height = side;
+    image.colourType = 6;
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++)
+            for (int v : {x * 4, y * 4, (x + y) * 2, 255}) image.samples.push_back(uint16_t(v));
+    return image;
+}
+
 int PngChannels(int colourType) {
     switch (colourType) {
     case 2: return 3;

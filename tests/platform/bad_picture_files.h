@@ -25,6 +25,10 @@ struct PngImage {
 // The samples of one pixel: 1 (grey, palette), 2 (grey and alpha), 3 (RGB) or 4 (RGBA).
 int PngChannels(int colourType);
 
+// An opaque side x side RGBA picture, 8 bits a sample: red across (4 levels a pixel), green
+// down (4 a pixel), blue along the diagonal (2 a pixel); for sides up to 64.
+PngImage GradientPicture(int side);
+
 // The whole file: signature, header, palette and transparency chunks, the image data (its
 // rows stored uncompressed in one zlib stream) in one chunk, and the end chunk.
 std::string PngFile(const PngImage& image);

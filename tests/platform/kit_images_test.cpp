@@ -641,13 +641,7 @@ TEST_F(ImageTest, APngIsDecodedOnlyUpToItsLastRow) {
         {"zeros-after-rows-many-chunks.png", false, 8192},
         {"zeros-after-interlaced-rows.png", true, size_t(1) << 30},
     };
-    badpictures::PngImage image;
-    image.width = 64;
-    image.height = 64;
-    image.colourType = 6;
-    for (int y = 0; y < 64; y++)
-        for (int x = 0; x < 64; x++)
-            for (int v : {x * 4, y * 4, (x + y) * 2, 255}) image.samples.push_back(uint16_t(v));
+    badpictures::PngImage image = badpictures::GradientPicture(64);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         std::string path = ScratchPath(c.file);

@@ -74,14 +74,8 @@ bool MuLaw1200kHz(const std::string& path, const char*) {
 // A true 64 x 64 PNG whose compressed data goes on after its last row with a GiB of zeros
 // (about 1 MB of file).
 bool ZerosAfterRowsPng(const std::string& path, const char*) {
-    badpictures::PngImage image;
-    image.width = 64;
-    image.height = 64;
-    image.colourType = 6;
-    for (int y = 0; y < 64; y++)
-        for (int x = 0; x < 64; x++)
-            for (int v : {x * 4, y * 4, (x + y) * 2, 255}) image.samples.push_back(uint16_t(v));
-    return badpictures::WritePngWithTrailingZeros(path, image, 1LL << 30, size_t(1) << 16) > 0;
+    return badpictures::WritePngWithTrailingZeros(path, badpictures::GradientPicture(64), 1LL << 30,
+                                                  size_t(1) << 16) > 0;
 }
 
 // ---- Movies ----

@@ -41,12 +41,9 @@ struct ObjectHead {
 // The head of the object at `at`; false when the file ends before it does.
 bool ReadObjectHead(SDL_RWops* source, Sint64 fileBytes, Sint64 at, ObjectHead* out) {
     Uint8 bytes[ObjectHeadBytes];
-    if (at < 0 || at + ObjectHeadBytes > fileBytes || SDL_RWseek(source, at, RW_SEEK_SET) != at ||
-        SDL_RWread(source, bytes, 1, sizeof bytes) != sizeof bytes)
-        return false;
+    if (at + ObjectHeadBytes > fileBytes || !ReadAt(source, at, bytes, sizeof bytes)) return false;
     std::memcpy(out->guid, bytes, 16);
-    Uint64 size = 0;
-    for (int i = 7; i >= 0; i--) size = size << 8 | bytes[16 + i];
+    Uint64 size = Le64(bytes + 16);
     out->size = size > Uint64(fileBytes) ? fileBytes + 1 : Sint64(size);
     return true;
 }

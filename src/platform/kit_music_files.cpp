@@ -16,11 +16,6 @@
 namespace kit {
 namespace {
 
-bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
-    return at >= 0 && SDL_RWseek(source, at, RW_SEEK_SET) == at &&
-           SDL_RWread(source, into, 1, count) == count;
-}
-
 // True when the file holds the marker (at most 32 bytes) at `at`.
 bool BytesAt(SDL_RWops* source, Sint64 at, const char* expected) {
     char seen[32];
@@ -110,12 +105,8 @@ Sint64 TrailingTagBytes(SDL_RWops* source, Sint64 start, Sint64 end, const char*
     if (length >= 32 && ReadAt(source, end - 32, footer, sizeof footer) &&
         std::memcmp(footer, "APETAGEX", 8) == 0) {
         // The footer's size counts the items and the footer; a header is flagged apart.
-        auto le32 = [&](int at) {
-            return Sint64(footer[at]) | Sint64(footer[at + 1]) << 8 |
-                   Sint64(footer[at + 2]) << 16 | Sint64(footer[at + 3]) << 24;
-        };
-        Sint64 bytes = le32(12) + ((le32(20) & 0x80000000) ? 32 : 0);
-        if (le32(12) >= 32 && bytes <= length) return bytes;
+        Sint64 bytes = Le32(footer + 12) + ((Le32(footer + 20) & 0x80000000) ? 32 : 0);
+        if (Le32(footer + 12) >= 32 && bytes <= length) return bytes;
         *damage = "has a damaged APE tag at its end";
         return -1;
     }

@@ -409,8 +409,9 @@ struct AudioRange {
     Sint64 start = 0, end = 0;
 };
 // Reads a music file's tags and first frames before the mixer sees it: false, said once naming
-// the file, when it is not MPEG layer III audio by its bytes (whatever its name says) or a tag
-// in it is damaged. The source is left at its start.
+// the file, when it is not MPEG layer III audio by its bytes (whatever its name says), a tag
+// in it is damaged, or it has more tags at its start or its end than a track is given. The
+// source is left at its start.
 bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRange* audio);
 // A source over only the given range of the file, which it takes over (closing it when it is
 // closed); nullptr, with the file closed, when it cannot be made.

@@ -5,7 +5,8 @@
 // their headers' sizes, checks that MPEG layer III frames follow, leaves off the tags at its
 // end (ID3v1, APE, Lyrics3: every kind the mixer's reader looks for there), and gives the
 // mixer only the audio between, through a source over that range of the file. A file that is
-// not MP3 audio by its bytes, whatever its name, or whose tags are damaged, is refused by name.
+// not MP3 audio by its bytes, whatever its name, whose tags are damaged, or that has more tags
+// than a track is given, is refused by name.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +27,12 @@ bool BytesAt(SDL_RWops* source, Sint64 at, const char* expected) {
 // ---- the start: ID3v2 tags ----
 
 constexpr Sint64 Id3HeaderBytes = 10;
+// The mixer's reader looks for one ID3v2 tag at a track's start, and a track has one, or a few
+// where taggers have each added their own. Stacked by the million, each stepped over in turn,
+// they would hold the loading for minutes.
+constexpr int MaxLeadingTags = 4;
+constexpr const char* TooManyLeadingTags =
+    "has more than 4 ID3 tags at its start, where a track has one";
 
 // The whole size of an ID3v2 tag from its header (the header, the declared size and a
 // footer when flagged); 0 when the bytes are no ID3v2 header.
@@ -52,9 +59,13 @@ Sint64 AfterZeros(SDL_RWops* source, Sint64 from, Sint64 fileBytes) {
 Sint64 AfterLeadingTags(SDL_RWops* source, Sint64 fileBytes, const char** damage) {
     Sint64 start = 0;
     Uint8 head[Id3HeaderBytes];
-    while (ReadAt(source, start, head, sizeof head)) {
+    for (int tags = 0; ReadAt(source, start, head, sizeof head); tags++) {
         Sint64 tag = Id3v2TagBytes(head);
         if (tag == 0) break;
+        if (tags == MaxLeadingTags) {
+            *damage = TooManyLeadingTags;
+            return -1;
+        }
         if (tag > fileBytes - start) {
             *damage = "is not an MP3 file: its ID3 tag runs past its end";
             return -1;
@@ -94,6 +105,13 @@ bool ReadFrameHeader(const Uint8* h, FrameHeader* frame) {
 }
 
 // ---- the end: ID3v1, APE and Lyrics3 tags ----
+
+// The mixer's reader looks for one tag of each kind at a track's end, and a track has at most
+// one of each. Stacked by the million, each stepped over in turn, they would hold the loading
+// for half a minute.
+constexpr int MaxTrailingTags = 8;
+constexpr const char* TooManyTrailingTags =
+    "has more than 8 tags at its end, where a track has one of each kind";
 
 // How many bytes at the end of the range [start, end) a tag takes: 0 when none ends there;
 // -1, with *damage saying why, when one does and its own sizes make no sense. Looked for as
@@ -201,9 +219,13 @@ bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRa
         damage = start > 0 ? "is not an MP3 file: no MPEG layer III frame follows its tags"
                            : "is not an MP3 file: it does not start with an MPEG layer III frame";
     Sint64 end = fileBytes;
-    while (!damage) {
+    for (int tags = 0; !damage; tags++) {
         Sint64 tag = TrailingTagBytes(source, start, end, &damage);
         if (tag <= 0) break;
+        if (tags == MaxTrailingTags) {
+            damage = TooManyTrailingTags;
+            break;
+        }
         end -= tag;
     }
     if (!damage && end - start < first.bytes)

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "platform/kit_internal.h"
@@ -174,8 +175,16 @@ Sint64 RangeSize(SDL_RWops* source) { return RangeOf(source).length; }
 
 Sint64 RangeSeek(SDL_RWops* source, Sint64 offset, int whence) {
     FileRange& r = RangeOf(source);
-    Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? r.at : r.length;
+    Sint64 from = 0;  // never negative: the range's length, or a place within or after it
+    switch (whence) {
+    case RW_SEEK_SET: from = 0; break;
+    case RW_SEEK_CUR: from = r.at; break;
+    case RW_SEEK_END: from = r.length; break;
+    default: return SDL_SetError("kit: seek in a music file's audio from no known place");
+    }
     if (offset < -from) return SDL_SetError("kit: seek before the start of a music file's audio");
+    if (offset > std::numeric_limits<Sint64>::max() - from)
+        return SDL_SetError("kit: seek beyond any place in a music file's audio");
     r.at = from + offset;
     return r.at;
 }

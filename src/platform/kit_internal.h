@@ -414,7 +414,7 @@ struct AudioRange {
 // source is left at its start.
 bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRange* audio);
 // A source over only the given range of the file, which it takes over (closing it when it is
-// closed); nullptr, with the file closed, when it cannot be made.
+// closed); nullptr, with the file closed and SDL_GetError saying why, when it cannot be made.
 SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range);
 
 // ---- sound (kit_sound.cpp) ----

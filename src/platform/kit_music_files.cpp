@@ -262,6 +262,7 @@ SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range) {
                           : nullptr;
     if (!r) {
         if (source) SDL_FreeRW(source);
+        SDL_OutOfMemory();
         SDL_RWclose(file);
         return nullptr;
     }

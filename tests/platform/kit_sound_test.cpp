@@ -387,7 +387,7 @@ TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
 }
 
 // Music is MP3 audio by its bytes, whatever its name says, with sound tags, no more of them
-// than a track is given (thousands stacked would hold the loading for minutes): anything else
+// than a track is given (millions stacked would hold the loading for minutes): anything else
 // is refused in one line naming the file and why, and the game plays on without that track.
 TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
     using namespace badsound;

@@ -448,7 +448,14 @@ TEST_F(SoundTest, ATrackOfFramesThatCannotBeDecodedPlaysWithoutAWord) {
     int music = LoadSoundFile(path.c_str(), 3, -1);
     EXPECT_GT(music, 0);
     EXPECT_EQ(0, PlaySoundHandle(music, 1, 1));
-    SDL_Delay(300);
+    // The mixer's thread decodes the track ahead of what is heard: stderr is read once it has
+    // decoded a quarter of a second (ten frames), or the whole track, however long a busy
+    // machine keeps it waiting (up to ten seconds).
+    auto decodedSome = [&] {
+        return SoundPositionSeconds(music) >= 0.25 || !IsSoundPlaying(music);
+    };
+    for (int i = 0; i < 1000 && !decodedSome(); i++) SDL_Delay(10);
+    EXPECT_TRUE(decodedSome()) << "the mixer decoded less than a quarter second in ten seconds";
     DeleteSound(music);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }

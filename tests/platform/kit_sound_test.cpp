@@ -327,10 +327,13 @@ TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
 // the tests; and a child forked from this program, whose audio and driver threads it would not
 // have, could wait for ever on a lock one of them held.)
 TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string path = ScratchPath("bgm00.mp3");
     std::remove(path.c_str());  // an earlier test may have left a pipe there
     ASSERT_TRUE(badsound::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536)));
+    // The style is this death test's alone: the one before is put back after it (as gtest puts
+    // every flag back when a test ends).
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             SetSoundLoadMode(2);
@@ -340,6 +343,7 @@ TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
             _exit(music > 0 && title && *title == '\0' ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "^$");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A track's tags, at its start (ID3v2, up to four, with a footer or zero bytes after) or at

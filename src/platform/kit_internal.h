@@ -155,6 +155,20 @@ void SayOnce(const std::string& line);
 // The same, formatted as printf formats.
 void SayOnceFormatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Numbers as files hold them: little-endian in the Windows formats (WAV, BMP, ASF, APE tags),
+// big-endian in PNG and JPEG.
+inline long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
+inline long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
+inline Uint64 Le64(const Uint8* p) { return Uint64(Le32(p + 4)) << 32 | Uint64(Le32(p)); }
+inline long long Be16(const Uint8* p) { return (long long)p[0] << 8 | p[1]; }
+inline long long Be32(const Uint8* p) { return Be16(p) << 16 | Be16(p + 2); }
+
+// Reads `count` bytes at `at` of the source; false when the file ends before they do.
+inline bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
+    return at >= 0 && SDL_RWseek(source, at, RW_SEEK_SET) == at &&
+           SDL_RWread(source, into, 1, count) == count;
+}
+
 // A file read front to back through a buffer, from its start (where the source must stand);
 // skipping ahead past the buffer seeks. Walking a file's structure this way reads little more
 // than its headers.
@@ -395,11 +409,12 @@ struct AudioRange {
     Sint64 start = 0, end = 0;
 };
 // Reads a music file's tags and first frames before the mixer sees it: false, said once naming
-// the file, when it is not MPEG layer III audio by its bytes (whatever its name says) or a tag
-// in it is damaged. The source is left at its start.
+// the file, when it is not MPEG layer III audio by its bytes (whatever its name says), a tag
+// in it is damaged, or it has more tags at its start or its end than a track is given. The
+// source is left at its start.
 bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRange* audio);
 // A source over only the given range of the file, which it takes over (closing it when it is
-// closed); nullptr, with the file closed, when it cannot be made.
+// closed); nullptr, with the file closed and SDL_GetError saying why, when it cannot be made.
 SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range);
 
 // ---- sound (kit_sound.cpp) ----

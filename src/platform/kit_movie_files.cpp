@@ -5,9 +5,12 @@
 // shape, and of it only the part walked: a header no larger than a movie's header is, and
 // indexes no longer than a movie's are. FFmpeg's ASF reader keeps every entry the first index
 // holds, whatever it is told to keep, so the index is bounded here, by the bytes FFmpeg can
-// read as entries.
+// read as entries. It reads the index only after data it takes to have an end: so data that
+// would go on to the file's end as FFmpeg reads it (a live broadcast's) is refused.
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "platform/kit_internal.h"
 
@@ -21,6 +24,8 @@ constexpr Uint8 DataObject[16] = {0x36, 0x26, 0xB2, 0x75, 0x8E, 0x66, 0xCF, 0x11
                                   0xA6, 0xD9, 0x00, 0xAA, 0x00, 0x62, 0xCE, 0x6C};
 constexpr Uint8 SimpleIndexObject[16] = {0x90, 0x08, 0x00, 0x33, 0xB1, 0xE5, 0xCF, 0x11,
                                          0x89, 0xF4, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB};
+constexpr Uint8 FilePropertiesObject[16] = {0xA1, 0xDC, 0xAB, 0x8C, 0x47, 0xA9, 0xCF, 0x11,
+                                            0x8E, 0xE4, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
 
 // Every object starts with its GUID and its size in bytes, itself included.
 constexpr Sint64 ObjectHeadBytes = 24;
@@ -32,27 +37,58 @@ constexpr Sint64 SimpleIndexEntryBytes = 6;
 // The objects after the data a movie has: a simple index per picture stream, an index, a
 // media object index, a timecode index.
 constexpr int MaxObjectsAfterData = 8;
+// The file properties' flags, from the object's start, and the flag of a live broadcast.
+constexpr Sint64 FileFlagsAt = 88;
+constexpr Uint32 BroadcastFlag = 0x01;
+// FFmpeg takes data declaring fewer bytes than this, or more than a signed 64-bit size holds
+// (it reads the size as one), as data without an end.
+constexpr Uint64 LeastDataBytesWithAnEnd = 100;
+constexpr Uint64 MostDataBytesWithAnEnd = Uint64(std::numeric_limits<Sint64>::max());
 
 struct ObjectHead {
     Uint8 guid[16];
-    Sint64 size;
+    Uint64 declared;  // the size as the file gives it
+    Sint64 size;      // the same, or for one running past the file's end, one byte past it
 };
 
 // The head of the object at `at`; false when the file ends before it does.
 bool ReadObjectHead(SDL_RWops* source, Sint64 fileBytes, Sint64 at, ObjectHead* out) {
     Uint8 bytes[ObjectHeadBytes];
-    if (at < 0 || at + ObjectHeadBytes > fileBytes || SDL_RWseek(source, at, RW_SEEK_SET) != at ||
-        SDL_RWread(source, bytes, 1, sizeof bytes) != sizeof bytes)
-        return false;
+    if (at + ObjectHeadBytes > fileBytes || !ReadAt(source, at, bytes, sizeof bytes)) return false;
     std::memcpy(out->guid, bytes, 16);
-    Uint64 size = 0;
-    for (int i = 7; i >= 0; i--) size = size << 8 | bytes[16 + i];
-    out->size = size > Uint64(fileBytes) ? fileBytes + 1 : Sint64(size);
+    out->declared = Le64(bytes + 16);
+    out->size = out->declared > Uint64(fileBytes) ? fileBytes + 1 : Sint64(out->declared);
     return true;
 }
 
 bool Is(const ObjectHead& head, const Uint8 (&guid)[16]) {
     return std::memcmp(head.guid, guid, 16) == 0;
+}
+
+// nullptr, or why FFmpeg would take the movie's data to have no end: a file properties object
+// in the header marks it a live broadcast, or the data's size is one FFmpeg reads as none.
+// FFmpeg takes the flags of every file properties object its own walk of the header meets, a
+// walk that goes into objects nested in the header's (its extension, a stream's extended
+// properties); so every place in the header where one could start is looked at, its flags read
+// as FFmpeg reads them, from the bytes it can read while it reads the header (zeros past them).
+const char* DataWithoutEnd(SDL_RWops* source, Sint64 headerBytes, const ObjectHead& data,
+                           char* reason, size_t reasonBytes) {
+    Sint64 readable = headerBytes + MovieDataHeadBytes;
+    std::vector<Uint8> bytes(size_t(readable + FileFlagsAt + 4), 0);
+    if (!ReadAt(source, 0, bytes.data(), size_t(readable)))
+        return "is damaged: its header cannot be read";
+    for (Sint64 at = HeaderObjectHeadBytes; at + 16 <= headerBytes; at++)
+        if (std::memcmp(&bytes[size_t(at)], FilePropertiesObject, 16) == 0 &&
+            (Le32(&bytes[size_t(at + FileFlagsAt)]) & BroadcastFlag))
+            return "is marked as a live broadcast, whose data has no end";
+    if (data.declared < LeastDataBytesWithAnEnd || data.declared > MostDataBytesWithAnEnd) {
+        std::snprintf(reason, reasonBytes,
+                      "has its data declared %llu bytes long, which is taken as data without "
+                      "an end",
+                      (unsigned long long)data.declared);
+        return reason;
+    }
+    return nullptr;
 }
 
 // nullptr, or what is wrong with the file, with the layout filled in.
@@ -72,13 +108,17 @@ const char* WalkMovie(SDL_RWops* source, Sint64 fileBytes, MovieLayout* out, cha
         !ReadObjectHead(source, fileBytes, head.size, &data) || !Is(data, DataObject) ||
         head.size + MovieDataHeadBytes > fileBytes)
         return "is damaged: no data follows its header";
+    // Of data without an end FFmpeg looks for the index among the data's own bytes, read as
+    // objects, and reads one found there to the file's end.
+    if (const char* endless = DataWithoutEnd(source, head.size, data, reason, reasonBytes))
+        return endless;
     out->headerBytes = head.size;
     out->readableBytes = fileBytes;
     out->indexEntries = 0;
     // A data object whose size runs past the file's end holds what there is; FFmpeg then
     // looks for no index.
     Sint64 dataEnd = head.size + data.size;
-    if (data.size < MovieDataHeadBytes || dataEnd > fileBytes) return nullptr;
+    if (dataEnd > fileBytes) return nullptr;
     // What follows the data, object by object; FFmpeg reads up to the last whole one.
     Sint64 at = dataEnd, firstIndex = -1;
     ObjectHead next;

@@ -612,12 +612,9 @@ int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char* url, int, AVDi
 // movie the kit plays.
 bool MovieSizeAllowed(const char* path, int width, int height) {
     if (width <= MaxMovieSide && height <= MaxMovieSide) return true;
-    char line[512];
-    std::snprintf(line, sizeof line,
-                  "kit: movie \"%s\" claims %dx%d pixels, far beyond what the screen shows "
-                  "(at most %d a side); not played",
-                  path, width, height, MaxMovieSide);
-    SayOnce(line);
+    SayOnceFormatted("kit: movie \"%s\" claims %dx%d pixels, far beyond what the screen shows "
+                     "(at most %d a side); not played",
+                     path, width, height, MaxMovieSide);
     return false;
 }
 

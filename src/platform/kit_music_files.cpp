@@ -5,21 +5,18 @@
 // their headers' sizes, checks that MPEG layer III frames follow, leaves off the tags at its
 // end (ID3v1, APE, Lyrics3: every kind the mixer's reader looks for there), and gives the
 // mixer only the audio between, through a source over that range of the file. A file that is
-// not MP3 audio by its bytes, whatever its name, or whose tags are damaged, is refused by name.
+// not MP3 audio by its bytes, whatever its name, whose tags are damaged, or that has more tags
+// than a track is given, is refused by name.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "platform/kit_internal.h"
 
 namespace kit {
 namespace {
-
-bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
-    return at >= 0 && SDL_RWseek(source, at, RW_SEEK_SET) == at &&
-           SDL_RWread(source, into, 1, count) == count;
-}
 
 // True when the file holds the marker (at most 32 bytes) at `at`.
 bool BytesAt(SDL_RWops* source, Sint64 at, const char* expected) {
@@ -31,6 +28,12 @@ bool BytesAt(SDL_RWops* source, Sint64 at, const char* expected) {
 // ---- the start: ID3v2 tags ----
 
 constexpr Sint64 Id3HeaderBytes = 10;
+// The mixer's reader looks for one ID3v2 tag at a track's start, and a track has one, or a few
+// where taggers have each added their own. Stacked by the million, each stepped over in turn,
+// they would hold the loading for minutes.
+constexpr int MaxLeadingTags = 4;
+constexpr const char* TooManyLeadingTags =
+    "has more than 4 ID3 tags at its start, where a track has one";
 
 // The whole size of an ID3v2 tag from its header (the header, the declared size and a
 // footer when flagged); 0 when the bytes are no ID3v2 header.
@@ -57,9 +60,13 @@ Sint64 AfterZeros(SDL_RWops* source, Sint64 from, Sint64 fileBytes) {
 Sint64 AfterLeadingTags(SDL_RWops* source, Sint64 fileBytes, const char** damage) {
     Sint64 start = 0;
     Uint8 head[Id3HeaderBytes];
-    while (ReadAt(source, start, head, sizeof head)) {
+    for (int tags = 0; ReadAt(source, start, head, sizeof head); tags++) {
         Sint64 tag = Id3v2TagBytes(head);
         if (tag == 0) break;
+        if (tags == MaxLeadingTags) {
+            *damage = TooManyLeadingTags;
+            return -1;
+        }
         if (tag > fileBytes - start) {
             *damage = "is not an MP3 file: its ID3 tag runs past its end";
             return -1;
@@ -100,6 +107,13 @@ bool ReadFrameHeader(const Uint8* h, FrameHeader* frame) {
 
 // ---- the end: ID3v1, APE and Lyrics3 tags ----
 
+// The mixer's reader looks for one tag of each kind at a track's end, and a track has at most
+// one of each. Stacked by the million, each stepped over in turn, they would hold the loading
+// for half a minute.
+constexpr int MaxTrailingTags = 8;
+constexpr const char* TooManyTrailingTags =
+    "has more than 8 tags at its end, where a track has one of each kind";
+
 // How many bytes at the end of the range [start, end) a tag takes: 0 when none ends there;
 // -1, with *damage saying why, when one does and its own sizes make no sense. Looked for as
 // the mixer's tag reader looks for them, so that none is left for it to read.
@@ -110,12 +124,8 @@ Sint64 TrailingTagBytes(SDL_RWops* source, Sint64 start, Sint64 end, const char*
     if (length >= 32 && ReadAt(source, end - 32, footer, sizeof footer) &&
         std::memcmp(footer, "APETAGEX", 8) == 0) {
         // The footer's size counts the items and the footer; a header is flagged apart.
-        auto le32 = [&](int at) {
-            return Sint64(footer[at]) | Sint64(footer[at + 1]) << 8 |
-                   Sint64(footer[at + 2]) << 16 | Sint64(footer[at + 3]) << 24;
-        };
-        Sint64 bytes = le32(12) + ((le32(20) & 0x80000000) ? 32 : 0);
-        if (le32(12) >= 32 && bytes <= length) return bytes;
+        Sint64 bytes = Le32(footer + 12) + ((Le32(footer + 20) & 0x80000000) ? 32 : 0);
+        if (Le32(footer + 12) >= 32 && bytes <= length) return bytes;
         *damage = "has a damaged APE tag at its end";
         return -1;
     }
@@ -165,8 +175,16 @@ Sint64 RangeSize(SDL_RWops* source) { return RangeOf(source).length; }
 
 Sint64 RangeSeek(SDL_RWops* source, Sint64 offset, int whence) {
     FileRange& r = RangeOf(source);
-    Sint64 from = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? r.at : r.length;
+    Sint64 from = 0;  // never negative: the range's length, or a place within or after it
+    switch (whence) {
+    case RW_SEEK_SET: from = 0; break;
+    case RW_SEEK_CUR: from = r.at; break;
+    case RW_SEEK_END: from = r.length; break;
+    default: return SDL_SetError("kit: seek in a music file's audio from no known place");
+    }
     if (offset < -from) return SDL_SetError("kit: seek before the start of a music file's audio");
+    if (offset > std::numeric_limits<Sint64>::max() - from)
+        return SDL_SetError("kit: seek beyond any place in a music file's audio");
     r.at = from + offset;
     return r.at;
 }
@@ -210,9 +228,13 @@ bool ExamineMusic(SDL_RWops* source, Sint64 fileBytes, const char* path, AudioRa
         damage = start > 0 ? "is not an MP3 file: no MPEG layer III frame follows its tags"
                            : "is not an MP3 file: it does not start with an MPEG layer III frame";
     Sint64 end = fileBytes;
-    while (!damage) {
+    for (int tags = 0; !damage; tags++) {
         Sint64 tag = TrailingTagBytes(source, start, end, &damage);
         if (tag <= 0) break;
+        if (tags == MaxTrailingTags) {
+            damage = TooManyTrailingTags;
+            break;
+        }
         end -= tag;
     }
     if (!damage && end - start < first.bytes)
@@ -240,6 +262,7 @@ SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range) {
                           : nullptr;
     if (!r) {
         if (source) SDL_FreeRW(source);
+        SDL_OutOfMemory();
         SDL_RWclose(file);
         return nullptr;
     }

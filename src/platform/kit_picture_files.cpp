@@ -14,11 +14,6 @@ namespace {
 
 constexpr const char* FormatNames[] = {"unknown", "PNG", "BMP", "JPEG"};
 
-long long Be16(const Uint8* p) { return (long long)p[0] << 8 | p[1]; }
-long long Be32(const Uint8* p) { return Be16(p) << 16 | Be16(p + 2); }
-long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
-long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
-
 // A PNG: the image header first, then chunks up to the image's end chunk (a file cut short
 // is left to the decoder, which reads what there is).
 const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {

@@ -121,9 +121,7 @@ void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
     while (at < count) {
         if (at == chunkEnd) {  // a chunk starts: its length and type, data and check word
             size_t left = count - at;
-            size_t length = left >= 4 ? size_t(bytes[at]) << 24 | size_t(bytes[at + 1]) << 16 |
-                                            size_t(bytes[at + 2]) << 8 | bytes[at + 3]
-                                      : 0;
+            size_t length = left >= 4 ? size_t(Be32(bytes + at)) : 0;
             chunkEnd = at + std::min(left, length + 12);
             imageData = left >= 8 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
         }

@@ -168,15 +168,17 @@ bool MusicPlaying(int handle) {
 }
 
 // The mixer's source for a music file the kit has opened: only its MPEG audio, from the first
-// frame to the last, never its tags; nullptr, said once, when the file is no MP3 audio. The
-// file is closed either way once the source is done with.
+// frame to the last, never its tags; nullptr, said once, when the file is no MP3 audio or the
+// source cannot be made. The file is closed either way once the source is done with.
 SDL_RWops* MusicSource(SDL_RWops* file, const char* path) {
     AudioRange audio;
     if (!ExamineMusic(file, SDL_RWsize(file), path, &audio)) {
         SDL_RWclose(file);
         return nullptr;
     }
-    return OpenFileRange(file, audio);
+    SDL_RWops* source = OpenFileRange(file, audio);
+    if (!source) SayOnceFormatted("kit: cannot load sound \"%s\": %s", path, SDL_GetError());
+    return source;
 }
 
 // What the mixer will keep of an effect, taken from the budget before it reads the file;

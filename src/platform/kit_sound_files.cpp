@@ -14,9 +14,6 @@
 namespace kit {
 namespace {
 
-long long Le16(const Uint8* p) { return (long long)p[1] << 8 | p[0]; }
-long long Le32(const Uint8* p) { return Le16(p + 2) << 16 | Le16(p); }
-
 // WAV format tags.
 constexpr long long PcmTag = 0x0001, FloatTag = 0x0003, ExtensibleTag = 0xFFFE;
 

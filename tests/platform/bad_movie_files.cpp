@@ -310,4 +310,36 @@ bool DamageAsfData(const std::string& path) {
     return WriteWhole(path, asf.bytes);
 }
 
+bool DeclareAsfDataBytes(const std::string& path, uint64_t bytes) {
+    AsfFile asf;
+    if (!ReadAsf(path, &asf)) return false;
+    PutLe(asf.bytes, asf.headerEnd + 16, bytes, 8);
+    return WriteWhole(path, asf.bytes);
+}
+
+bool MarkAsfBroadcast(const std::string& path, bool nested) {
+    // The header extension: its head, a reserved GUID and word, the size of the objects in it.
+    const Guid HeaderExtensionObject = {0xB5, 0x03, 0xBF, 0x5F, 0x2E, 0xA9, 0xCF, 0x11,
+                                        0x8E, 0xE3, 0x00, 0xC0, 0x0C, 0x20, 0x53, 0x65};
+    AsfFile asf;
+    if (!ReadAsf(path, &asf)) return false;
+    size_t properties = FindInHeader(asf, FilePropertiesObject);
+    if (!properties) return Say(path, "has no file properties");
+    const size_t flags = 88;  // from the object's start
+    if (!nested) {
+        PutLe(asf.bytes, properties + flags, Le(asf.bytes, properties + flags, 4) | 1, 4);
+        return WriteWhole(path, asf.bytes);
+    }
+    size_t extension = FindInHeader(asf, HeaderExtensionObject);
+    if (!extension) return Say(path, "has no header extension");
+    std::string marked = asf.bytes.substr(properties, size_t(Le(asf.bytes, properties + 16, 8)));
+    PutLe(marked, flags, Le(marked, flags, 4) | 1, 4);
+    size_t extensionBytes = size_t(Le(asf.bytes, extension + 16, 8));
+    asf.bytes.insert(extension + extensionBytes, marked);
+    PutLe(asf.bytes, extension + 16, extensionBytes + marked.size(), 8);
+    PutLe(asf.bytes, extension + 42, Le(asf.bytes, extension + 42, 4) + marked.size(), 4);
+    PutLe(asf.bytes, 16, asf.headerEnd + marked.size(), 8);  // the header's size
+    return WriteWhole(path, asf.bytes);
+}
+
 }  // namespace badmovies

@@ -53,5 +53,10 @@ bool OverrunAsfHeader(const std::string& path);
 bool LengthenAsfIndex(const std::string& path, uint32_t entries);
 // The packets of the second half of its data are overwritten with bytes no packet holds.
 bool DamageAsfData(const std::string& path);
+// Its data object declares itself `bytes` long, whatever it holds.
+bool DeclareAsfDataBytes(const std::string& path, uint64_t bytes);
+// It is marked as a live broadcast (the file properties' flag 0x01): in its file properties,
+// or (nested) in a copy of them put inside its header extension, the first left unmarked.
+bool MarkAsfBroadcast(const std::string& path, bool nested);
 
 }  // namespace badmovies

@@ -335,7 +335,11 @@ std::string MovieClaiming(const std::string& name, uint32_t w, uint32_t h) {
 // read, each part of it said by FFmpeg without end), ASF holding motion JPEG; an ASF header of
 // more than a megabyte, an index of more entries than a movie's, a header with data hidden in
 // it, or one that ends inside one of its objects (FFmpeg reads no further than the header's
-// end while it reads the header). So is a movie far beyond what the screen shows (a side above
+// end while it reads the header); data FFmpeg takes to have no end, by its size (under 100
+// bytes, or beyond a signed 64-bit number) or as a live broadcast's, marked in the file's
+// properties or in a copy of them inside the header's extension (FFmpeg would look for an index
+// among the data's bytes and read one found there to the file's end). So is a movie far beyond
+// what the screen shows (a side above
 // 2048 pixels, as its header claims it: a file that claims 16000 x 16000 pixels must not take
 // gigabytes), a movie file larger than 1 GB, or a pipe, folder or device in a movie's place.
 // The stage then plays on without it, as without a missing movie. Up to 2048 a side a movie
@@ -358,7 +362,10 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
                 toItself = ScratchPath("back103.wmv"), quickTime = ScratchPath("back104.wmv"),
                 mjpeg = ScratchPath("back105.wmv"), asfMjpeg = ScratchPath("back106.wmv"),
                 bigHeader = ScratchPath("back107.wmv"), longIndex = ScratchPath("back108.wmv"),
-                hiddenData = ScratchPath("back109.wmv"), overrun = ScratchPath("back110.wmv");
+                hiddenData = ScratchPath("back109.wmv"), overrun = ScratchPath("back110.wmv"),
+                noDataSize = ScratchPath("back111.wmv"), tinyData = ScratchPath("back112.wmv"),
+                endlessData = ScratchPath("back113.wmv"), broadcast = ScratchPath("back114.wmv"),
+                nestedBroadcast = ScratchPath("back115.wmv");
     ASSERT_TRUE(badmovies::WriteHlsPlaylist(playlist, lookout.Port()));
     ASSERT_TRUE(badmovies::WriteConcatList(toPipe, "stalls"));
     ASSERT_TRUE(badmovies::WriteConcatList(toItself, "back103.wmv"));
@@ -374,6 +381,18 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
     ASSERT_TRUE(badmovies::HideAsfDataInHeader(hiddenData));
     std::filesystem::copy_file(LongMovie(), overrun);
     ASSERT_TRUE(badmovies::OverrunAsfHeader(overrun));
+    const struct {
+        const std::string& path;
+        uint64_t bytes;
+    } dataSizes[] = {{noDataSize, 0}, {tinyData, 99}, {endlessData, ~uint64_t(0)}};
+    for (const auto& d : dataSizes) {
+        std::filesystem::copy_file(LongMovie(), d.path);
+        ASSERT_TRUE(badmovies::DeclareAsfDataBytes(d.path, d.bytes));
+    }
+    std::filesystem::copy_file(LongMovie(), broadcast);
+    ASSERT_TRUE(badmovies::MarkAsfBroadcast(broadcast, false));
+    std::filesystem::copy_file(LongMovie(), nestedBroadcast);
+    ASSERT_TRUE(badmovies::MarkAsfBroadcast(nestedBroadcast, true));
     // Frames that grow part-way: a 16 x 16 motion JPEG frame, then larger ones.
     std::string grows = ScratchPath("grows.avi");
     std::string frames = JpegBytes(16, 16, 0x808080, false);
@@ -403,6 +422,11 @@ TEST_F(MovieTest, AMovieNotOfTheGamesKindOrBeyondTheLargestIsRefusedWhenOpened) 
         {longIndex, "index of 70000 entries"},
         {hiddenData, "header does not lead to its data"},
         {overrun, "damaged (FFmpeg: "},
+        {noDataSize, "data declared 0 bytes long"},
+        {tinyData, "data declared 99 bytes long"},
+        {endlessData, "data declared 18446744073709551615 bytes long"},
+        {broadcast, "live broadcast"},
+        {nestedBroadcast, "live broadcast"},
         {MovieClaiming("huge.wmv", 16000, 16000), "16000x16000"},
         {MovieClaiming("too-wide.wmv", 2049, 16), "2049x16"},
         {MovieClaiming("too-tall.wmv", 16, 4000), "16x4000"},

@@ -327,10 +327,13 @@ TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
 // the tests; and a child forked from this program, whose audio and driver threads it would not
 // have, could wait for ever on a lock one of them held.)
 TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
     std::string path = ScratchPath("bgm00.mp3");
     std::remove(path.c_str());  // an earlier test may have left a pipe there
     ASSERT_TRUE(badsound::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536)));
+    // The style is this death test's alone: the one before is put back after it (as gtest puts
+    // every flag back when a test ends).
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             SetSoundLoadMode(2);
@@ -340,18 +343,23 @@ TEST_F(SoundTest, TheTitleMusicWithATitleFrameDeclaringMoreThanItsTagLoads) {
             _exit(music > 0 && title && *title == '\0' ? 0 : 3);
         },
         ::testing::ExitedWithCode(0), "^$");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
-// A track's tags, at its start (ID3v2, one or more, with a footer or zero bytes after) or at
-// its end (ID3v1, APE, Lyrics3), never reach the mixer: the kit gives it only the MPEG audio
-// between, so the mixer reads no title of its own (the game's music banner names a track from
-// the game's own table), and the track plays.
+// A track's tags, at its start (ID3v2, up to four, with a footer or zero bytes after) or at
+// its end (ID3v1, APE, Lyrics3, up to eight), never reach the mixer: the kit gives it only the
+// MPEG audio between, so the mixer reads no title of its own (the game's music banner names a
+// track from the game's own table), and the track plays.
 TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
     using namespace badsound;
     const std::string audio = Mp3Frames(1.0);
     const std::string title3 = Id3v2Tag(3, Id3v2TextFrame("TIT2", "Tagged", 3));
     const std::string title4 = Id3v2Tag(4, Id3v2TextFrame("TIT2", "Tagged", 4), true);
     const std::string lyrics1 = "LYRICSBEGIN" + std::string("la la la") + "LYRICSEND";
+    // As many tags as a track may have, one after another: four at its start, eight at its end.
+    std::string fourTitles, eightLyrics;
+    for (int i = 0; i < 4; i++) fourTitles += title3;
+    for (int i = 0; i < 8; i++) eightLyrics += Lyrics3v2Tag("la la la");
     const struct {
         const char* name;
         std::string bytes;
@@ -363,6 +371,7 @@ TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
         {"bgm41.mp3", audio + ApeTag("Tagged") + Id3v1Tag("Tagged")},
         {"bgm51.mp3", audio + Lyrics3v2Tag("la la la") + Id3v1Tag("Tagged")},
         {"bgm61.mp3", audio + lyrics1 + ApeTag("Tagged")},
+        {"bgm71.mp3", fourTitles + audio + eightLyrics},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -381,8 +390,9 @@ TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
     }
 }
 
-// Music is MP3 audio by its bytes, whatever its name says, with sound tags: anything else is
-// refused in one line naming the file and why, and the game plays on without that track.
+// Music is MP3 audio by its bytes, whatever its name says, with sound tags, no more of them
+// than a track is given (millions stacked would hold the loading for minutes): anything else
+// is refused in one line naming the file and why, and the game plays on without that track.
 TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
     using namespace badsound;
     const std::string audio = Mp3Frames(1.0);
@@ -399,6 +409,10 @@ TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
     }
     std::string layer2 = audio;
     for (size_t at = 0; at < layer2.size(); at += 417) layer2[at + 1] = '\xFD';
+    // Tags stacked one after another: empty ID3v2 tags of ten bytes, Lyrics3 tags of a word.
+    std::string fiveTitles, nineLyrics;
+    for (int i = 0; i < 5; i++) fiveTitles += Id3v2Tag(3, "");
+    for (int i = 0; i < 9; i++) nineLyrics += Lyrics3v2Tag("la");
     const struct {
         const char* name;
         std::string bytes;
@@ -414,6 +428,8 @@ TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
         {"bgm72.mp3", audio + Lyrics3v2Tag("la la la", 999999), "damaged Lyrics3 tag"},
         {"bgm82.mp3", audio + "LYRICSEND", "damaged Lyrics3 tag"},
         {"bgm92.mp3", audio + MusicMatchFooter(), "MusicMatch tag"},
+        {"bgm04.mp3", fiveTitles + audio, "more than 4 ID3 tags at its start"},
+        {"bgm14.mp3", audio + nineLyrics, "more than 8 tags at its end"},
     };
     for (const auto& c : cases) {
         std::string path = ScratchPath(c.name);
@@ -436,7 +452,14 @@ TEST_F(SoundTest, ATrackOfFramesThatCannotBeDecodedPlaysWithoutAWord) {
     int music = LoadSoundFile(path.c_str(), 3, -1);
     EXPECT_GT(music, 0);
     EXPECT_EQ(0, PlaySoundHandle(music, 1, 1));
-    SDL_Delay(300);
+    // The mixer's thread decodes the track ahead of what is heard: stderr is read once it has
+    // decoded a quarter of a second (ten frames), or the whole track, however long a busy
+    // machine keeps it waiting (up to ten seconds).
+    auto decodedSome = [&] {
+        return SoundPositionSeconds(music) >= 0.25 || !IsSoundPlaying(music);
+    };
+    for (int i = 0; i < 1000 && !decodedSome(); i++) SDL_Delay(10);
+    EXPECT_TRUE(decodedSome()) << "the mixer decoded less than a quarter second in ten seconds";
     DeleteSound(music);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }

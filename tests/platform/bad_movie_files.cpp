@@ -5,46 +5,35 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
+#include "bad_file_bytes.h"
 #include "movies.h"
 
 namespace badmovies {
 namespace {
+
+using badfiles::BeBytes;
+using badfiles::LeBytes;
+using badfiles::ReadFileBytes;
+using badfiles::ReadLe;
+using badfiles::SetLe;
+using badfiles::WriteFileBytes;
 
 bool Say(const std::string& path, const char* what) {
     std::fprintf(stderr, "bad movie files: %s: %s\n", path.c_str(), what);
     return false;
 }
 
-bool WriteWhole(const std::string& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    return out.good() || Say(path, "cannot write");
-}
-
-bool ReadWhole(const std::string& path, std::string* bytes) {
-    std::ifstream in(path, std::ios::binary);
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return in.good() || in.eof() || Say(path, "cannot read");
-}
-
 // ---- QuickTime: atoms of a 32-bit big-endian size, a type and a payload ----
-std::string Be(uint64_t value, int bytes) {
-    std::string s;
-    for (int i = bytes - 1; i >= 0; i--) s += char((value >> (8 * i)) & 0xFF);
-    return s;
-}
-
 std::string Atom(const char* type, const std::string& payload) {
-    return Be(8 + payload.size(), 4) + type + payload;
+    return BeBytes(8 + payload.size(), 4) + type + payload;
 }
 
 // The identity matrix of a movie or track header.
 std::string Matrix() {
-    return Be(0x10000, 4) + Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(0x10000, 4) + Be(0, 4) +
-           Be(0, 4) + Be(0, 4) + Be(0x40000000, 4);
+    return BeBytes(0x10000, 4) + BeBytes(0, 4) + BeBytes(0, 4) + BeBytes(0, 4) +
+           BeBytes(0x10000, 4) + BeBytes(0, 4) + BeBytes(0, 4) + BeBytes(0, 4) +
+           BeBytes(0x40000000, 4);
 }
 
 // ---- ASF: objects of a GUID and a 64-bit little-endian size ----
@@ -62,22 +51,6 @@ const Guid PaddingObject = {0x74, 0xD4, 0x06, 0x18, 0xDF, 0xCA, 0x09, 0x45,
 const Guid SimpleIndexObject = {0x90, 0x08, 0x00, 0x33, 0xB1, 0xE5, 0xCF, 0x11,
                                 0x89, 0xF4, 0x00, 0xA0, 0xC9, 0x03, 0x49, 0xCB};
 
-uint64_t Le(const std::string& s, size_t at, int bytes) {
-    uint64_t value = 0;
-    for (int i = bytes - 1; i >= 0; i--) value = value << 8 | (unsigned char)s[at + size_t(i)];
-    return value;
-}
-
-void PutLe(std::string& s, size_t at, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; i++) s[at + size_t(i)] = char((value >> (8 * i)) & 0xFF);
-}
-
-std::string LeBytes(uint64_t value, int bytes) {
-    std::string s(size_t(bytes), '\0');
-    PutLe(s, 0, value, bytes);
-    return s;
-}
-
 bool IsGuid(const std::string& s, size_t at, const Guid& guid) {
     return at + 16 <= s.size() && std::memcmp(s.data() + at, guid, 16) == 0;
 }
@@ -90,12 +63,12 @@ struct AsfFile {
 };
 
 bool ReadAsf(const std::string& path, AsfFile* asf) {
-    if (!ReadWhole(path, &asf->bytes)) return false;
+    if (!ReadFileBytes(path, &asf->bytes)) return false;
     const std::string& s = asf->bytes;
     if (!IsGuid(s, 0, HeaderObject)) return Say(path, "is not an ASF file");
-    asf->headerEnd = size_t(Le(s, 16, 8));
+    asf->headerEnd = size_t(ReadLe(s, 16, 8));
     if (asf->headerEnd + 50 > s.size()) return Say(path, "has no data after its header");
-    asf->dataEnd = asf->headerEnd + size_t(Le(s, asf->headerEnd + 16, 8));
+    asf->dataEnd = asf->headerEnd + size_t(ReadLe(s, asf->headerEnd + 16, 8));
     if (asf->dataEnd > s.size()) return Say(path, "has its data cut short");
     return true;
 }
@@ -104,7 +77,7 @@ bool ReadAsf(const std::string& path, AsfFile* asf) {
 size_t FindInHeader(const AsfFile& asf, const Guid& guid) {
     for (size_t at = 30; at + 24 <= asf.headerEnd;) {
         if (IsGuid(asf.bytes, at, guid)) return at;
-        uint64_t size = Le(asf.bytes, at + 16, 8);
+        uint64_t size = ReadLe(asf.bytes, at + 16, 8);
         if (size < 24) break;
         at += size_t(size);
     }
@@ -125,41 +98,50 @@ FramePainter MovingMark() {
 }  // namespace
 
 bool WriteHlsPlaylist(const std::string& path, int port) {
-    return WriteWhole(path, "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n"
-                            "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10.0,\nhttp://127.0.0.1:" +
-                                std::to_string(port) + "/seg.ts\n#EXT-X-ENDLIST\n");
+    return WriteFileBytes(path, "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:10\n"
+                                "#EXT-X-MEDIA-SEQUENCE:0\n#EXTINF:10.0,\nhttp://127.0.0.1:" +
+                                    std::to_string(port) + "/seg.ts\n#EXT-X-ENDLIST\n");
 }
 
 bool WriteConcatList(const std::string& path, const std::string& named) {
-    return WriteWhole(path, "ffconcat version 1.0\nfile '" + named + "'\n");
+    return WriteFileBytes(path, "ffconcat version 1.0\nfile '" + named + "'\n");
 }
 
 bool WriteQuickTimeSampleFlood(const std::string& path, uint32_t samples) {
     const int side = 64;
-    std::string ftyp = Atom("ftyp", std::string("qt  ") + Be(0x200, 4) + "qt  ");
-    std::string mvhd = Atom("mvhd", Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1000, 4) +
-                                        Be(samples, 4) + Be(0x10000, 4) + Be(0x100, 2) +
+    std::string ftyp = Atom("ftyp", std::string("qt  ") + BeBytes(0x200, 4) + "qt  ");
+    std::string mvhd = Atom("mvhd", BeBytes(0, 4) + BeBytes(0, 4) + BeBytes(0, 4) +
+                                        BeBytes(1000, 4) + BeBytes(samples, 4) +
+                                        BeBytes(0x10000, 4) + BeBytes(0x100, 2) +
                                         std::string(10, '\0') + Matrix() + std::string(24, '\0') +
-                                        Be(2, 4));
-    std::string tkhd = Atom("tkhd", Be(3, 4) + Be(0, 4) + Be(0, 4) + Be(1, 4) + Be(0, 4) +
-                                        Be(samples, 4) + std::string(8, '\0') + Be(0, 2) +
-                                        Be(0, 2) + Be(0, 2) + Be(0, 2) + Matrix() +
-                                        Be(uint32_t(side) << 16, 4) + Be(uint32_t(side) << 16, 4));
-    std::string mdhd = Atom("mdhd", Be(0, 4) + Be(0, 4) + Be(0, 4) + Be(1000, 4) +
-                                        Be(samples, 4) + Be(0, 2) + Be(0, 2));
-    std::string hdlr = Atom("hdlr", Be(0, 4) + "mhlr" + "vide" + std::string(12, '\0') +
+                                        BeBytes(2, 4));
+    std::string tkhd = Atom("tkhd", BeBytes(3, 4) + BeBytes(0, 4) + BeBytes(0, 4) + BeBytes(1, 4) +
+                                        BeBytes(0, 4) + BeBytes(samples, 4) +
+                                        std::string(8, '\0') + BeBytes(0, 2) + BeBytes(0, 2) +
+                                        BeBytes(0, 2) + BeBytes(0, 2) + Matrix() +
+                                        BeBytes(uint32_t(side) << 16, 4) +
+                                        BeBytes(uint32_t(side) << 16, 4));
+    std::string mdhd = Atom("mdhd", BeBytes(0, 4) + BeBytes(0, 4) + BeBytes(0, 4) +
+                                        BeBytes(1000, 4) + BeBytes(samples, 4) + BeBytes(0, 2) +
+                                        BeBytes(0, 2));
+    std::string hdlr = Atom("hdlr", BeBytes(0, 4) + "mhlr" + "vide" + std::string(12, '\0') +
                                         std::string(1, '\0'));
-    std::string vmhd = Atom("vmhd", Be(1, 4) + Be(0x40, 2) + std::string(6, '\0'));
+    std::string vmhd = Atom("vmhd", BeBytes(1, 4) + BeBytes(0x40, 2) + std::string(6, '\0'));
     // One JPEG sample description: a 64 x 64 picture, 24 bits, no colour table.
-    std::string jpeg = std::string("jpeg") + std::string(6, '\0') + Be(1, 2) + Be(0, 2) +
-                       Be(0, 2) + "appl" + Be(0, 4) + Be(512, 4) + Be(side, 2) + Be(side, 2) +
-                       Be(0x480000, 4) + Be(0x480000, 4) + Be(0, 4) + Be(1, 2) +
-                       std::string(32, '\0') + Be(24, 2) + Be(0xFFFF, 2);
-    std::string stsd = Atom("stsd", Be(0, 4) + Be(1, 4) + Be(4 + jpeg.size(), 4) + jpeg);
-    std::string stts = Atom("stts", Be(0, 4) + Be(1, 4) + Be(samples, 4) + Be(1, 4));
-    std::string stsc = Atom("stsc", Be(0, 4) + Be(1, 4) + Be(1, 4) + Be(samples, 4) + Be(1, 4));
-    std::string stsz = Atom("stsz", Be(0, 4) + Be(1, 4) + Be(samples, 4));
-    std::string stco = Atom("stco", Be(0, 4) + Be(1, 4) + Be(0, 4));  // the offset is set below
+    std::string jpeg = std::string("jpeg") + std::string(6, '\0') + BeBytes(1, 2) +
+                       BeBytes(0, 2) + BeBytes(0, 2) + "appl" + BeBytes(0, 4) + BeBytes(512, 4) +
+                       BeBytes(side, 2) + BeBytes(side, 2) + BeBytes(0x480000, 4) +
+                       BeBytes(0x480000, 4) + BeBytes(0, 4) + BeBytes(1, 2) +
+                       std::string(32, '\0') + BeBytes(24, 2) + BeBytes(0xFFFF, 2);
+    std::string stsd =
+        Atom("stsd", BeBytes(0, 4) + BeBytes(1, 4) + BeBytes(4 + jpeg.size(), 4) + jpeg);
+    std::string stts =
+        Atom("stts", BeBytes(0, 4) + BeBytes(1, 4) + BeBytes(samples, 4) + BeBytes(1, 4));
+    std::string stsc = Atom("stsc", BeBytes(0, 4) + BeBytes(1, 4) + BeBytes(1, 4) +
+                                        BeBytes(samples, 4) + BeBytes(1, 4));
+    std::string stsz = Atom("stsz", BeBytes(0, 4) + BeBytes(1, 4) + BeBytes(samples, 4));
+    // The one chunk's offset is set below.
+    std::string stco = Atom("stco", BeBytes(0, 4) + BeBytes(1, 4) + BeBytes(0, 4));
     std::string stbl = Atom("stbl", stsd + stts + stsc + stsz + stco);
     std::string minf = Atom("minf", vmhd + stbl);
     std::string trak = Atom("trak", tkhd + Atom("mdia", mdhd + hdlr + minf));
@@ -168,8 +150,8 @@ bool WriteQuickTimeSampleFlood(const std::string& path, uint32_t samples) {
     // The one chunk starts at the media data.
     size_t chunk = ftyp.size() + moov.size() + 8;
     size_t offsetAt = ftyp.size() + moov.size() - 4;
-    file.replace(offsetAt, 4, Be(chunk, 4));
-    return WriteWhole(path, file);
+    file.replace(offsetAt, 4, BeBytes(chunk, 4));
+    return WriteFileBytes(path, file);
 }
 
 bool WriteSparseMjpeg(const std::string& path, int w, int h, long long bytes) {
@@ -219,11 +201,11 @@ bool ClaimAsfPictureSize(const std::string& path, uint32_t w, uint32_t h) {
     // After the stream properties' own 78 bytes: the encoded size, a flag byte, the format's
     // length, then the picture's BITMAPINFOHEADER (its own size, then width and height).
     size_t encoded = stream + 78, bitmap = encoded + 11;
-    PutLe(asf.bytes, encoded, w, 4);
-    PutLe(asf.bytes, encoded + 4, h, 4);
-    PutLe(asf.bytes, bitmap + 4, w, 4);
-    PutLe(asf.bytes, bitmap + 8, h, 4);
-    return WriteWhole(path, asf.bytes);
+    SetLe(asf.bytes, encoded, w, 4);
+    SetLe(asf.bytes, encoded + 4, h, 4);
+    SetLe(asf.bytes, bitmap + 4, w, 4);
+    SetLe(asf.bytes, bitmap + 8, h, 4);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool PadAsfHeader(const std::string& path, uint32_t bytes) {
@@ -233,13 +215,13 @@ bool PadAsfHeader(const std::string& path, uint32_t bytes) {
     std::string padding = std::string(reinterpret_cast<const char*>(PaddingObject), 16) +
                           LeBytes(bytes, 8) + std::string(bytes - 24, '\0');
     asf.bytes.insert(asf.headerEnd, padding);
-    PutLe(asf.bytes, 16, asf.headerEnd + bytes, 8);  // the header's size
-    PutLe(asf.bytes, 24, Le(asf.bytes, 24, 4) + 1, 4);  // and the objects it holds
+    SetLe(asf.bytes, 16, asf.headerEnd + bytes, 8);  // the header's size
+    SetLe(asf.bytes, 24, ReadLe(asf.bytes, 24, 4) + 1, 4);  // and the objects it holds
     // The file's size as its file properties give it.
     asf.headerEnd += bytes;
     if (size_t properties = FindInHeader(asf, FilePropertiesObject))
-        PutLe(asf.bytes, properties + 40, asf.bytes.size(), 8);
-    return WriteWhole(path, asf.bytes);
+        SetLe(asf.bytes, properties + 40, asf.bytes.size(), 8);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool HideAsfDataInHeader(const std::string& path) {
@@ -249,9 +231,9 @@ bool HideAsfDataInHeader(const std::string& path) {
     std::string head = asf.bytes.substr(asf.headerEnd, 16) + LeBytes(50, 8) +
                        asf.bytes.substr(asf.headerEnd + 24, 16) + LeBytes(0, 8) + LeBytes(0x101, 2);
     asf.bytes.insert(asf.headerEnd, head);
-    PutLe(asf.bytes, 16, asf.headerEnd + head.size(), 8);
-    PutLe(asf.bytes, 24, Le(asf.bytes, 24, 4) + 1, 4);
-    return WriteWhole(path, asf.bytes);
+    SetLe(asf.bytes, 16, asf.headerEnd + head.size(), 8);
+    SetLe(asf.bytes, 24, ReadLe(asf.bytes, 24, 4) + 1, 4);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool OverrunAsfHeader(const std::string& path) {
@@ -267,9 +249,9 @@ bool OverrunAsfHeader(const std::string& path) {
     std::string padding = std::string(reinterpret_cast<const char*>(PaddingObject), 16) +
                           LeBytes(24 + fakeData.size(), 8) + fakeData;
     asf.bytes.insert(asf.headerEnd, padding);
-    PutLe(asf.bytes, 16, asf.headerEnd + 24, 8);
-    PutLe(asf.bytes, 24, Le(asf.bytes, 24, 4) + 1, 4);
-    return WriteWhole(path, asf.bytes);
+    SetLe(asf.bytes, 16, asf.headerEnd + 24, 8);
+    SetLe(asf.bytes, 24, ReadLe(asf.bytes, 24, 4) + 1, 4);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool LengthenAsfIndex(const std::string& path, uint32_t entries) {
@@ -278,16 +260,16 @@ bool LengthenAsfIndex(const std::string& path, uint32_t entries) {
     if (!IsGuid(asf.bytes, asf.dataEnd, SimpleIndexObject))
         return Say(path, "has no simple index after its data");
     std::string index = asf.bytes.substr(asf.dataEnd, 56);
-    PutLe(index, 16, 56 + uint64_t(entries) * 6, 8);
-    PutLe(index, 52, entries, 4);
+    SetLe(index, 16, 56 + uint64_t(entries) * 6, 8);
+    SetLe(index, 52, entries, 4);
     std::string rows(size_t(entries) * 6, '\0');
     for (uint32_t i = 0; i < entries; i++) {
-        PutLe(rows, size_t(i) * 6, i, 4);
-        PutLe(rows, size_t(i) * 6 + 4, 1, 2);
+        SetLe(rows, size_t(i) * 6, i, 4);
+        SetLe(rows, size_t(i) * 6 + 4, 1, 2);
     }
     asf.bytes.resize(asf.dataEnd);
     asf.bytes += index + rows;
-    return WriteWhole(path, asf.bytes);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool DamageAsfData(const std::string& path) {
@@ -296,7 +278,7 @@ bool DamageAsfData(const std::string& path) {
     size_t properties = FindInHeader(asf, FilePropertiesObject);
     if (!properties) return Say(path, "has no file properties");
     // Packets are all of the size the file properties give, from the data object's head on.
-    size_t packet = size_t(Le(asf.bytes, properties + 96, 4));
+    size_t packet = size_t(ReadLe(asf.bytes, properties + 96, 4));
     size_t first = asf.headerEnd + 50;
     size_t packets = packet ? (asf.dataEnd - first) / packet : 0;
     if (packets < 2) return Say(path, "has too few packets to damage half of them");
@@ -307,7 +289,7 @@ bool DamageAsfData(const std::string& path) {
         std::memset(&asf.bytes[at], 0xA5, packet);
         asf.bytes.replace(at, 3, "\x82\x00\x00", 3);
     }
-    return WriteWhole(path, asf.bytes);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool DeclareAsfDataBytes(const std::string& path, uint64_t bytes) {

@@ -1,9 +1,13 @@
 #include "bad_picture_files.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "bad_file_bytes.h"
 
 namespace badpictures {
+
+using badfiles::PutBe;
+using badfiles::WriteFileBytes;
 
 uint32_t Crc32(const std::string& bytes) {
     uint32_t crc = 0xFFFFFFFFu;
@@ -16,17 +20,13 @@ uint32_t Crc32(const std::string& bytes) {
 
 namespace {
 
-void PutBe32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(char((v >> shift) & 0xFF));
-}
-
 // A chunk: its length, type, data and check word.
 std::string Chunk(const char* type, const std::string& data) {
     std::string out;
-    PutBe32(out, uint32_t(data.size()));
+    PutBe(out, uint32_t(data.size()), 4);
     std::string typed = type + data;
     out += typed;
-    PutBe32(out, Crc32(typed));
+    PutBe(out, Crc32(typed), 4);
     return out;
 }
 
@@ -186,8 +186,8 @@ const char ZlibHeader[] = "\x78\x01";  // deflate, 32 KiB window, no preset dict
 std::string PngAround(const PngImage& image, const std::string& stream, size_t chunkBytes,
                       const std::string& before = "", size_t* dataStart = nullptr) {
     std::string header;
-    PutBe32(header, uint32_t(image.width));
-    PutBe32(header, uint32_t(image.height));
+    PutBe(header, uint32_t(image.width), 4);
+    PutBe(header, uint32_t(image.height), 4);
     header.push_back(char(image.bitDepth));
     header.push_back(char(image.colourType));
     header += std::string("\0\0", 2);
@@ -208,7 +208,7 @@ std::string StoredStream(const std::string& raw) {
     Adler adler;
     adler.Add(raw);
     std::string stream = ZlibHeader + StoredBlocks(raw, true);
-    PutBe32(stream, adler.Word());
+    PutBe(stream, adler.Word(), 4);
     return stream;
 }
 
@@ -239,13 +239,6 @@ std::string PngFile(const PngImage& image) {
     return PngAround(image, stream, stream.size());
 }
 
-bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 long long WritePngWithTrailingZeros(const std::string& path, const PngImage& image,
                                     long long zeroBytes, size_t chunkBytes) {
     std::string raw = RawRows(image);
@@ -255,7 +248,7 @@ long long WritePngWithTrailingZeros(const std::string& path, const PngImage& ima
     std::string stream = ZlibHeader + StoredBlocks(raw, false);
     size_t rowsEnd = stream.size();  // within the stream
     stream += ZerosBlock(zeroBytes);
-    PutBe32(stream, adler.Word());
+    PutBe(stream, adler.Word(), 4);
     size_t firstChunk = 0;
     std::string file = PngAround(image, stream, chunkBytes, "", &firstChunk);
     if (!WriteFileBytes(path, file)) return -1;

@@ -36,9 +36,6 @@ std::string PngFile(const PngImage& image);
 // The check word of a PNG chunk (CRC-32 over its type and data).
 uint32_t Crc32(const std::string& bytes);
 
-// Writes the bytes as the whole file; false when it cannot.
-bool WriteFileBytes(const std::string& path, const std::string& bytes);
-
 // A true PNG whose compressed image data goes on after the picture's last row with
 // `zeroBytes` zero bytes, compressed about a thousand to one (a GiB of them in about 1 MB),
 // the stream's check word counting them; the image data is cut into chunks of at most

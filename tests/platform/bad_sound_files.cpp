@@ -9,20 +9,14 @@
 #include <system_error>
 #include <vector>
 
+#include "bad_file_bytes.h"
+
 namespace badsound {
 namespace {
 
-void Put16(std::string& out, unsigned v) {
-    out += char(v & 0xFF);
-    out += char((v >> 8) & 0xFF);
-}
-void Put32(std::string& out, uint32_t v) {
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-void PutBigEndian32(std::string& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
-}
+using badfiles::PutBe;
+using badfiles::PutLe;
+
 // A 28-bit number as ID3v2 writes its sizes: seven bits a byte.
 void PutSynchsafe(std::string& out, uint32_t v) {
     for (int shift = 21; shift >= 0; shift -= 7) out += char((v >> shift) & 0x7F);
@@ -43,28 +37,28 @@ int CodedFormat(const WaveShape& s) { return s.format == WaveExtensible ? s.subf
 std::string FormatChunk(const WaveShape& s) {
     int coded = CodedFormat(s), block = WaveBlockBytes(s);
     std::string fmt;
-    Put16(fmt, unsigned(s.format));
-    Put16(fmt, unsigned(s.channels));
-    Put32(fmt, uint32_t(s.rate));
-    Put32(fmt, uint32_t(s.rate * block));
-    Put16(fmt, unsigned(block));
-    Put16(fmt, unsigned(s.bits));
+    PutLe(fmt, unsigned(s.format), 2);
+    PutLe(fmt, unsigned(s.channels), 2);
+    PutLe(fmt, uint32_t(s.rate), 4);
+    PutLe(fmt, uint32_t(s.rate * block), 4);
+    PutLe(fmt, unsigned(block), 2);
+    PutLe(fmt, unsigned(s.bits), 2);
     if (s.format == WaveExtensible) {
-        Put16(fmt, 22);
-        Put16(fmt, unsigned(s.bits));                // valid bits
-        Put32(fmt, s.channels == 1 ? 0x4 : 0x3);     // the speakers: centre, or left and right
-        Put16(fmt, unsigned(s.subformat));
+        PutLe(fmt, 22, 2);
+        PutLe(fmt, unsigned(s.bits), 2);             // valid bits
+        PutLe(fmt, s.channels == 1 ? 0x4 : 0x3, 4);  // the speakers: centre, or left and right
+        PutLe(fmt, unsigned(s.subformat), 2);
         fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
     } else if (coded == WaveImaAdpcm) {
-        Put16(fmt, 2);
-        Put16(fmt, unsigned((block - 4 * s.channels) * 8 / (4 * s.channels) + 1));
+        PutLe(fmt, 2, 2);
+        PutLe(fmt, unsigned((block - 4 * s.channels) * 8 / (4 * s.channels) + 1), 2);
     } else if (coded == WaveMsAdpcm) {
         // Samples a block, and the seven standard coefficient pairs.
         static const int coefficients[14] = {256, 0, 512, -256, 0, 0, 192, 64, 240, 0, 460, -208, 392, -232};
-        Put16(fmt, 32);
-        Put16(fmt, unsigned((block - 7 * s.channels) * 2 / s.channels + 2));
-        Put16(fmt, 7);
-        for (int c : coefficients) Put16(fmt, unsigned(c) & 0xFFFF);
+        PutLe(fmt, 32, 2);
+        PutLe(fmt, unsigned((block - 7 * s.channels) * 2 / s.channels + 2), 2);
+        PutLe(fmt, 7, 2);
+        for (int c : coefficients) PutLe(fmt, uint32_t(c), 2);
     }
     return fmt;
 }
@@ -82,18 +76,15 @@ void PutSample(std::string& out, const WaveShape& s, long long i, uint32_t& nois
         float v = float(0.06 * level);
         uint32_t bits;
         std::memcpy(&bits, &v, 4);
-        Put32(out, bits);
+        PutLe(out, bits, 4);
         return;
     }
     int32_t v = int32_t(std::lround(2000 * level));  // of 16 bits
     switch (s.bits) {
     case 8: out += char(128 + v / 128); break;
-    case 16: Put16(out, uint32_t(v) & 0xFFFF); break;
-    case 24:
-        Put16(out, (uint32_t(v) << 8) & 0xFFFF);
-        out += char((uint32_t(v) >> 8) & 0xFF);
-        break;
-    default: Put32(out, uint32_t(v) << 16); break;
+    case 16: PutLe(out, uint32_t(v), 2); break;
+    case 24: PutLe(out, uint32_t(v) << 8, 3); break;
+    default: PutLe(out, uint32_t(v) << 16, 4); break;
     }
 }
 
@@ -144,7 +135,7 @@ std::string Id3v2TextFrame(const char* id, const std::string& text, int major, l
     if (major >= 4)
         PutSynchsafe(frame, size);
     else
-        PutBigEndian32(frame, size);
+        PutBe(frame, size, 4);
     frame += std::string(2, '\0');  // flags
     return frame + data;
 }
@@ -156,15 +147,15 @@ std::string Id3v1Tag(const std::string& title) {
 
 std::string ApeTag(const std::string& title, long declared) {
     std::string item;
-    Put32(item, uint32_t(title.size()));
-    Put32(item, 0);
+    PutLe(item, uint32_t(title.size()), 4);
+    PutLe(item, 0, 4);
     item += std::string("Title", 6) + title;
     auto headerOrFooter = [&](bool header) {
         std::string h = "APETAGEX";
-        Put32(h, 2000);
-        Put32(h, declared < 0 ? uint32_t(item.size() + 32) : uint32_t(declared));
-        Put32(h, 1);  // items
-        Put32(h, 0x80000000u | (header ? 0x20000000u : 0));  // has a header; is the header
+        PutLe(h, 2000, 4);
+        PutLe(h, declared < 0 ? uint32_t(item.size() + 32) : uint32_t(declared), 4);
+        PutLe(h, 1, 4);  // items
+        PutLe(h, 0x80000000u | (header ? 0x20000000u : 0), 4);  // has a header; is the header
         return h + std::string(8, '\0');
     };
     return headerOrFooter(true) + item + headerOrFooter(false);
@@ -205,12 +196,12 @@ bool WriteWave(const std::string& path, const WaveShape& s) {
     long long data = WaveDataBytes(s);
     long long declared = s.declaredDataBytes >= 0 ? s.declaredDataBytes : data;
     std::string head = "RIFF";
-    Put32(head, uint32_t(4 + 8 + fmt.size() + 8 + uint64_t(declared)));
+    PutLe(head, uint32_t(4 + 8 + fmt.size() + 8 + uint64_t(declared)), 4);
     head += "WAVEfmt ";
-    Put32(head, uint32_t(fmt.size()));
+    PutLe(head, uint32_t(fmt.size()), 4);
     head += fmt;
     head += "data";
-    Put32(head, uint32_t(declared));
+    PutLe(head, uint32_t(declared), 4);
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return false;
     bool ok = std::fwrite(head.data(), 1, head.size(), file) == head.size();
@@ -234,12 +225,4 @@ bool WriteWave(const std::string& path, const WaveShape& s) {
     if (ok && !samples) std::filesystem::resize_file(path, head.size() + uint64_t(data), failed);
     return ok && !failed;
 }
-
-bool WriteFileBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && ok;
-}
-
 }  // namespace badsound

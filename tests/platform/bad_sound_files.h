@@ -4,9 +4,16 @@
 // that a small program can write the same files as the kit's tests.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <string>
 
+#include "bad_file_bytes.h"
+
 namespace badsound {
+
+// Writes the bytes as the whole file (bad_file_bytes.h); the sound tests name it here.
+using badfiles::WriteFileBytes;
 
 // ---- MP3 ----
 
@@ -64,7 +71,30 @@ long long WaveDataBytes(const WaveShape& shape);
 // disk. False when the file cannot be written.
 bool WriteWave(const std::string& path, const WaveShape& shape);
 
-// Writes the bytes as the whole file; false when it cannot.
-bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// The WAV files a hostile hand made of sound effects, samples coded otherwise than plain PCM
+// or at rates far above any effect's, each of which the mixer once held, loaded, as hundreds
+// of megabytes to gigabytes. Written for the kit's tests and the hostile sets script's sets
+// alike (hostile-files writes each by its name). Each is within the size a sound effect's file
+// may have (32 MiB), so that it is refused for what it holds, never for its size.
+enum HostileWaveKind { Noise192kHz, ImaAdpcm3MHz, MsAdpcm3MHz, MuLaw1200kHz, HostileWaveKinds };
+struct HostileWave {
+    HostileWaveKind kind;  // its place in the table
+    const char* name;      // hostile-files' name for it
+    WaveShape shape;
+};
+inline constexpr HostileWave HostileWaves[] = {
+    // 30 s of 16-bit mono noise at 192 kHz: 11.5 MB of file, 92 MB held.
+    {Noise192kHz, "noise-192khz-wav", {WavePcm, 0, 1, 192000, 16, 30.0, -1, -1, true}},
+    // 32 MiB in all, the most an effect's file may be: a 48-byte header and the data.
+    {ImaAdpcm3MHz, "ima-adpcm-3mhz-wav", {WaveImaAdpcm, 0, 1, 3000000, 4, 0, (32LL << 20) - 48}},
+    {MsAdpcm3MHz, "ms-adpcm-3mhz-wav", {WaveMsAdpcm, 0, 1, 3000000, 4, 0, 16LL << 20}},
+    {MuLaw1200kHz, "u-law-1200khz-wav", {WaveMuLaw, 0, 1, 1200000, 8, 0, 8LL << 20}},
+};
+constexpr bool HostileWavesInPlace() {
+    for (size_t i = 0; i < std::size(HostileWaves); i++)
+        if (HostileWaves[i].kind != HostileWaveKind(i)) return false;
+    return std::size(HostileWaves) == HostileWaveKinds;
+}
+static_assert(HostileWavesInPlace(), "each hostile WAV at the place its kind names");
 
 }  // namespace badsound

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "bad_file_bytes.h"
 #include "bad_sound_files.h"
 #include "kit_fixture.h"
 #include "movies.h"
@@ -162,13 +162,9 @@ TEST_F(BudgetTest, APaddedPictureKeepsOnlyThePicturesOwnBytes) {
 // to the end), the megabyte it reads ahead to learn the picture stream, and its buffer of 32
 // KB. A movie as the movie writer writes it: a header, the data, one index.
 long long MovieOpeningBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto le64 = [&](size_t at) {
-        long long value = 0;
-        for (int i = 7; i >= 0; i--) value = value << 8 | (unsigned char)bytes[at + size_t(i)];
-        return value;
-    };
+    std::string bytes;
+    if (!badfiles::ReadFileBytes(path, &bytes)) return -1;
+    auto le64 = [&](size_t at) { return (long long)badfiles::ReadLe(bytes, at, 8); };
     long long header = le64(16), index = header + le64(size_t(header) + 16);
     long long entries = (FileBytes(path) - index - 56) / 6;
     return header + entries * 24 + (1 << 20) + 32768;

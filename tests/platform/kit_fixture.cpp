@@ -21,6 +21,8 @@
 #include <mutex>
 #include <thread>
 
+#include "bad_file_bytes.h"
+
 namespace kittest {
 namespace {
 
@@ -211,10 +213,7 @@ void ExpectRefused(const std::string& path, const char* says, const std::functio
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
-    std::fclose(file);
+    ASSERT_TRUE(badfiles::WriteFileBytes(path, bytes)) << path;
 }
 
 size_t Lines(const std::string& text) {

@@ -51,7 +51,8 @@ WatchedLoad LoadWatched(const std::string& path, const std::function<int()>& loa
 // the decoder's work, when given) where it was.
 void ExpectRefused(const std::string& path, const char* says, const std::function<int()>& load,
                    long (*decodes)() = nullptr);
-// Writes the bytes as the whole file.
+// Writes the bytes as the whole file (badfiles::WriteFileBytes), failing the test when it
+// cannot.
 void WriteBytes(const std::string& path, const std::string& bytes);
 // The number of lines in text.
 size_t Lines(const std::string& text);

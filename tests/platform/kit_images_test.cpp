@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bad_file_bytes.h"
 #include "bad_picture_files.h"
 #include "kit_fixture.h"
 
@@ -303,12 +304,8 @@ TEST_F(ImageTest, NoHandleDeletedHandleAndMinusOneDrawNothing) {
 }
 
 // The first bytes of picture files that claim a size, with nothing after them.
-void PutBe(std::string& s, uint32_t v, int bytes) {
-    for (int i = bytes - 1; i >= 0; i--) s.push_back(char((v >> (8 * i)) & 0xFF));
-}
-void PutLe(std::string& s, uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; i++) s.push_back(char((v >> (8 * i)) & 0xFF));
-}
+using badfiles::PutBe;
+using badfiles::PutLe;
 
 // The signature and a true IHDR chunk: 8-bit RGBA.
 std::string PngHeader(uint32_t w, uint32_t h) {

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <thread>
 
+#include "bad_file_bytes.h"
 #include "bad_movie_files.h"
 #include "kit_fixture.h"
 #include "movies.h"
@@ -307,13 +308,9 @@ private:
 
 // The size of a Windows Media file's header object, as the file gives it.
 long long HeaderBytes(const std::string& path) {
-    unsigned char size[8] = {};
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    bool read = file && std::fseek(file, 16, SEEK_SET) == 0 && std::fread(size, 1, 8, file) == 8;
-    if (file) std::fclose(file);
-    long long bytes = 0;
-    for (int i = 7; i >= 0; i--) bytes = bytes << 8 | size[i];
-    return read ? bytes : -1;
+    std::string bytes;
+    bool read = badfiles::ReadFileBytes(path, &bytes) && bytes.size() >= 24;
+    return read ? (long long)badfiles::ReadLe(bytes, 16, 8) : -1;
 }
 
 // A small Windows Media movie of one grey frame whose header is then made to claim w x h.

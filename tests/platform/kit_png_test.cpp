@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bad_file_bytes.h"
 #include "bad_picture_files.h"
 #include "kit_fixture.h"
 
@@ -201,7 +202,7 @@ TEST_F(PngTest, EveryColourTypeAndBitDepthDecodesToThePixelsItsFileStates) {
         SCOPED_TRACE(row.name);
         PngImage image = ImageOf(row);
         std::string path = ScratchPath(std::string(row.name) + ".png");
-        ASSERT_TRUE(badpictures::WriteFileBytes(path, badpictures::PngFile(image)));
+        ASSERT_TRUE(badfiles::WriteFileBytes(path, badpictures::PngFile(image)));
         ::testing::internal::CaptureStderr();
         int picture = LoadImageFile(path.c_str(), 0);
         std::string said = ::testing::internal::GetCapturedStderr();

@@ -240,19 +240,20 @@ TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
 // float (each of these, loaded by the mixer, once held hundreds of megabytes to gigabytes as
 // a set's effects: ADPCM and u-law at rates of millions of hertz), a rate above any effect's
 // (30 s at 192 kHz: 11.5 MB of file, 92 MB held), more channels than stereo, sample sizes no
-// WAV reader takes.
+// WAV reader takes. The hostile hand's files are the ones the hostile sets script's sets hold
+// (badsound::HostileWaves).
 TEST_F(SoundTest, AWavOfAnotherKindThanASoundEffectsIsRefusedByWhatItHolds) {
+    using badsound::HostileWaves;
     using badsound::WaveShape;
     const struct {
         const char* name;
         WaveShape shape;
         const char* says;
     } cases[] = {
-        {"noise.wav", {badsound::WavePcm, 0, 1, 192000, 16, 30.0}, "sampled at 192000 Hz"},
-        // 32 MB in all: a 48-byte header and the data.
-        {"ok.wav", {badsound::WaveImaAdpcm, 0, 1, 3000000, 4, 0, (32LL << 20) - 48}, "IMA ADPCM"},
-        {"select.wav", {badsound::WaveMsAdpcm, 0, 1, 3000000, 4, 0, 16LL << 20}, "MS ADPCM"},
-        {"cancel.wav", {badsound::WaveMuLaw, 0, 1, 1200000, 8, 0, 8LL << 20}, "u-law"},
+        {"noise.wav", HostileWaves[badsound::Noise192kHz].shape, "sampled at 192000 Hz"},
+        {"ok.wav", HostileWaves[badsound::ImaAdpcm3MHz].shape, "IMA ADPCM"},
+        {"select.wav", HostileWaves[badsound::MsAdpcm3MHz].shape, "MS ADPCM"},
+        {"cancel.wav", HostileWaves[badsound::MuLaw1200kHz].shape, "u-law"},
         {"alaw.wav", {badsound::WaveALaw, 0, 1, 8000, 8, 1.0}, "a-law"},
         {"extensible.wav", {badsound::WaveExtensible, badsound::WaveImaAdpcm, 2, 44100, 4, 1.0},
          "IMA ADPCM"},
@@ -401,11 +402,7 @@ TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
     {
         std::string path = ScratchPath("wave.wav");
         ASSERT_TRUE(WriteWave(path, {WavePcm, 0, 2, 44100, 16, 0.5}));
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        char buffer[4096];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) wav.append(buffer, n);
-        std::fclose(file);
+        ASSERT_TRUE(badfiles::ReadFileBytes(path, &wav));
     }
     std::string layer2 = audio;
     for (size_t at = 0; at < layer2.size(); at += 417) layer2[at + 1] = '\xFD';

@@ -17,7 +17,7 @@ play_setup "$@"
 
 # The clean start: the stand-in set as it is, the default profile.
 write_progress 0
-started=$(now)
+now started
 start_game
 wait_for 60 "the title menu in the clean folder" game_start_lit
 clean_title=$(seconds_since "$started")
@@ -50,7 +50,7 @@ head -c 1316 /dev/zero >"$work/ob_sorimbado01.dat"
 head -c 180 /dev/zero >"$work/ob_sorimbado_score00.dat"
 chmod 0444 "$work/ob_sorimbado_score00.dat"
 
-started=$(now)
+now started
 start_game
 wait_for 60 "the title menu among the bad files" game_start_lit
 bad_title=$(seconds_since "$started")
@@ -102,6 +102,6 @@ terminate_game
 
 not_blank "$screens/bad-assets-title.png"
 not_blank "$screens/bad-assets-stage0.png"
-echo "$play_name: title after ${bad_title} s among the bad files (clean ${clean_title} s, both counted to the first screenshot that shows it);" \
-  "peak memory there $bad_peak MB (clean $clean_peak MB); ended ${bad_end} s after SIGTERM, exit code 0;" \
+echo "$play_name: title after $bad_title among the bad files (clean $clean_title, both counted to the first screenshot that shows it);" \
+  "peak memory there $bad_peak MB (clean $clean_peak MB); ended $bad_end after SIGTERM, exit code 0;" \
   "Stage 0 played without its movie (peak memory $stage_peak MB); screenshots in $screens: bad-assets-title.png bad-assets-stage0.png"

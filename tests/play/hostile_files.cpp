@@ -21,53 +21,22 @@
 #include <cstring>
 #include <string>
 
+#include "bad_file_bytes.h"
 #include "bad_movie_files.h"
 #include "bad_picture_files.h"
 #include "bad_sound_files.h"
 
 namespace {
 
-constexpr long long MB = 1000000;
-
 // ---- Music ----
 
 // The title music with an ID3v2.4 tag of a few bytes whose title frame declares 65,536 bytes
 // of UTF-16 text.
 bool OversizedTitleMp3(const std::string& path, const char*) {
-    return badsound::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536, 4.0));
+    return badfiles::WriteFileBytes(path, badsound::Mp3WithOversizedTitle(65536, 4.0));
 }
 
-// ---- Sound effects ----
-
-bool WriteWave(const std::string& path, int format, long rate, int bits, long long bytes,
-               double seconds = 1, bool noise = false) {
-    badsound::WaveShape shape;
-    shape.format = format;
-    shape.channels = 1;
-    shape.rate = rate;
-    shape.bits = bits;
-    shape.seconds = seconds;
-    shape.dataBytes = bytes;
-    shape.noise = noise;
-    return badsound::WriteWave(path, shape);
-}
-
-// 30 s of 16-bit mono noise at 192 kHz (11.5 MB).
-bool Noise192kHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WavePcm, 192000, 16, -1, 30, true);
-}
-// 32 MB of IMA ADPCM whose header says 3,000,000 Hz.
-bool ImaAdpcm3MHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveImaAdpcm, 3000000, 4, 32 * MB);
-}
-// 16 MB of MS ADPCM at 3,000,000 Hz.
-bool MsAdpcm3MHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveMsAdpcm, 3000000, 4, 16 * MB);
-}
-// 8 MB of u-law at 1,200,000 Hz.
-bool MuLaw1200kHz(const std::string& path, const char*) {
-    return WriteWave(path, badsound::WaveMuLaw, 1200000, 8, 8 * MB);
-}
+// ---- Sound effects: the hostile WAV files (badsound::HostileWaves), each by its name there ----
 
 // ---- Pictures ----
 
@@ -116,10 +85,6 @@ const struct Kind {
     bool (*write)(const std::string& path, const char* argument);
 } Kinds[] = {
     {"oversized-title-mp3", OversizedTitleMp3},
-    {"noise-192khz-wav", Noise192kHz},
-    {"ima-adpcm-3mhz-wav", ImaAdpcm3MHz},
-    {"ms-adpcm-3mhz-wav", MsAdpcm3MHz},
-    {"u-law-1200khz-wav", MuLaw1200kHz},
     {"zeros-after-rows-png", ZerosAfterRowsPng},
     {"hls-playlist", HlsPlaylist},
     {"concat-list", ConcatList},
@@ -146,7 +111,7 @@ int Listen(const char* portFile, const char* requestsFile) {
     }
     // Written whole under another name first, so that the script never reads half a port.
     std::string written = std::string(portFile) + ".new";
-    if (!badsound::WriteFileBytes(written, std::to_string(ntohs(address.sin_port)) + "\n") ||
+    if (!badfiles::WriteFileBytes(written, std::to_string(ntohs(address.sin_port)) + "\n") ||
         std::rename(written.c_str(), portFile) != 0) {
         std::perror("hostile-files: cannot write the port");
         return 1;
@@ -173,10 +138,17 @@ int Listen(const char* portFile, const char* requestsFile) {
     }
 }
 
+int CannotWrite(const char* path, const char* kind) {
+    std::fprintf(stderr, "hostile-files: cannot write %s as %s\n", path, kind);
+    return 1;
+}
+
 int Usage() {
     std::fprintf(stderr, "usage: hostile-files <kind> <path> [<argument>]\n"
                          "       hostile-files listen <port file> <requests file>\nkinds:");
     for (const Kind& kind : Kinds) std::fprintf(stderr, " %s", kind.name);
+    for (const badsound::HostileWave& wave : badsound::HostileWaves)
+        std::fprintf(stderr, " %s", wave.name);
     std::fprintf(stderr, "\n");
     return 2;
 }
@@ -189,8 +161,11 @@ int main(int argc, char** argv) {
     for (const Kind& kind : Kinds) {
         if (std::strcmp(argv[1], kind.name) != 0) continue;
         if (kind.write(argv[2], argc == 4 ? argv[3] : nullptr)) return 0;
-        std::fprintf(stderr, "hostile-files: cannot write %s as %s\n", argv[2], kind.name);
-        return 1;
+        return CannotWrite(argv[2], kind.name);
+    }
+    for (const badsound::HostileWave& wave : badsound::HostileWaves) {
+        if (std::strcmp(argv[1], wave.name) != 0) continue;
+        return badsound::WriteWave(argv[2], wave.shape) ? 0 : CannotWrite(argv[2], wave.name);
     }
     return Usage();
 }

@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The game started in folders whose asset sets a hostile hand has made, each set of its own
-# (the stand-in set as links, some files replaced), then all of them at once:
+# (the stand-in set as links, some files replaced), then, as the set `all`, the bad files of
+# the sound, padded, jpeg, pictures, tag, png and mjpeg sets together (the other sets put
+# their files where one of these puts its own: the sound effects, or Stage 0's movie):
 #   sound     ok.wav's header claims 2 GiB of samples, the file extended (sparse) to 2 GiB
 #   padded    eight pictures loaded at the start each padded to 95 MB
 #   jpeg      the title's background a 4096 x 4096 progressive JPEG with thousands of empty
 #             scans; one of Stage 0's a JPEG start marker followed by 95 MB of fill bytes
 #   pictures  every PNG a 4096 x 4096 clear picture of a few kilobytes
-#   movie     Stage 0's movie a motion JPEG whose frames grow from 16 x 16 to 2048 x 2048
 #   tag       the title's and Stage 0's music with an ID3v2.4 tag of a few bytes whose title
 #             frame declares 65,536 bytes of UTF-16 text
 #   noise     every sound effect 30 s of 16-bit mono noise at 192 kHz (11.5 MB)
-#   ima       ok.wav 32 MB of IMA ADPCM whose header says 3,000,000 Hz
-#   ms-adpcm  every sound effect 16 MB of MS ADPCM at 3,000,000 Hz
-#   u-law     every sound effect 8 MB of u-law at 1,200,000 Hz
+#   ima       ok.wav 32 MiB (the most an effect's file may be) of IMA ADPCM whose header
+#             says 3,000,000 Hz
+#   ms-adpcm  every sound effect 16 MiB of MS ADPCM at 3,000,000 Hz
+#   u-law     every sound effect 8 MiB of u-law at 1,200,000 Hz
 #   png       three pictures of the start a 64 x 64 PNG whose compressed data goes on with a
 #             GiB of zeros after its last row (about 1 MB)
 # and Stage 0's movie (dat/img/back/back100.wmv) as
@@ -54,7 +56,7 @@ hostile="$build/hostile-files"
 [ -x "$game" ] || fail "no stage launcher at $game"
 [ -x "$hostile" ] || fail "no hostile-files at $hostile"
 assets="$build/run"
-all_sets="sound padded jpeg pictures movie tag noise ima ms-adpcm u-law png hls fifo self flood dense mjpeg all"
+all_sets="sound padded jpeg pictures tag noise ima ms-adpcm u-law png hls fifo self flood dense mjpeg all"
 sets=${*:-$all_sets}
 
 # The game's two cores: the first two of the cores the script may use (0 and 1 on a machine
@@ -94,9 +96,6 @@ convert -size 4096x4096 xc:'#406080' -interlace JPEG "$files/progressive.jpg"
   head -c 95M /dev/zero | tr '\0' '\377'
 } >"$files/fill.jpg"
 convert -size 4096x4096 xc:none PNG32:"$files/clear.png"
-convert -size 16x16 xc:gray "$files/small.jpg"
-convert -size 2048x2048 xc:white "$files/large.jpg"
-cat "$files/small.jpg" "$files/large.jpg" "$files/large.jpg" "$files/large.jpg" >"$files/grows.wmv"
 for made in oversized-title-mp3:title.mp3 noise-192khz-wav:noise.wav ima-adpcm-3mhz-wav:ima.wav \
   ms-adpcm-3mhz-wav:ms-adpcm.wav u-law-1200khz-wav:u-law.wav zeros-after-rows-png:zeros.png \
   quicktime-sample-flood:flood.wmv dense-movie:dense.wmv sparse-mjpeg:mjpeg.wmv; do
@@ -164,12 +163,12 @@ make_set() {
       lines_allowed=$((lines_allowed + 1))
     done
     ;;&
-  movie | all)
-    ln -sf "$files/grows.wmv" "$dir/dat/img/back/back100.wmv"
+  mjpeg | all)
+    ln -sf "$files/mjpeg.wmv" "$dir/dat/img/back/back100.wmv"
     refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
     ;;&
   fifo) mkfifo "$dir/dat/img/back/pipe" ;;&
-  hls | fifo | self | flood | mjpeg)
+  hls | fifo | self | flood)
     ln -sf "$files/$name.wmv" "$dir/dat/img/back/back100.wmv"
     refused+=("dat/img/back/back100.wmv|not a Windows Media movie")
     ;;
@@ -196,26 +195,17 @@ make_set() {
 # A set's failed checks, told together once its starts are over.
 fault() { faults+=("$name, $at: $*"); }
 
-# Times in microseconds on the machine's clock (bash's own, so that a wait in a loop starts no
-# program); us_since START; seconds_of MICROSECONDS, for people.
-clock_us() { echo "${EPOCHREALTIME//[!0-9]/}"; }
-us_since() { echo $((${EPOCHREALTIME//[!0-9]/} - $1)); }
-never=999000000
-seconds_of() {
-  if [ "$1" -ge "$never" ]; then echo never; else printf '%d.%02d s' $(($1 / 1000000)) $(($1 % 1000000 / 10000)); fi
-}
-
 # start_in_set: the game started in the set's folder into a Stage 0 practice run, its stderr
 # in game.log; sets game_pid and started. Its stderr goes through a reader of the script's
 # (stamper), which also notes when the kit's line saying that it waited for a save under way
-# came (saved-at, microseconds on bash's clock).
+# came (saved-at, the time now gave).
 start_in_set() {
   rm -f "$dir"/ob_*.dat "$dir/config.txt" "$dir/frames" "$dir/game.log" "$dir/saved-at" "$dir/stderr"
   cp "$files/progress.dat" "$dir/ob_sorimbado01.dat"
   mkfifo "$dir/stderr"
   stamp_lines <"$dir/stderr" >"$dir/game.log" &
   stamper=$!
-  started=$(clock_us)
+  now started
   (cd "$dir" && PLAY_FRAME_FILE="$dir/frames" LD_PRELOAD="$build/frame-counter.so" \
     SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
     exec setpriv --pdeathsig KILL taskset -c "$game_cores" "$game" --practice 0 2 0 0 1:1) \
@@ -223,10 +213,13 @@ start_in_set() {
   game_pid=$!
 }
 stamp_lines() {
-  local line
+  local line at
   while IFS= read -r line; do
     printf '%s\n' "$line"
-    [[ $line != *"asked to quit while saving"* ]] || echo "${EPOCHREALTIME//[!0-9]/}" >"$dir/saved-at"
+    if [[ $line == *"asked to quit while saving"* ]]; then
+      now at
+      echo "$at" >"$dir/saved-at"
+    fi
   done
 }
 # The game's stderr read to its end (the game has ended).

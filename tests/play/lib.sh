@@ -216,24 +216,41 @@ start_game() {
 
 # The peak resident memory of the game so far, in MB.
 peak_mb() { awk '/^VmHWM:/ { print int($2 / 1024) }' "/proc/$game_pid/status"; }
-now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+
+# The machine's clock in microseconds, read from bash's own EPOCHREALTIME: no program (nor
+# subshell, for now) is started to read it, so that a measure between a signal and an end, or
+# a wait that polls the clock, costs next to nothing on a machine starved of CPU, where
+# polling with kill, sleep and date added up to a second to a measure.
+#   now NAME                 the clock into the variable NAME
+#   us_since START           the microseconds since START (a time now gave)
+#   seconds_of MICROSECONDS  for people: "1.23 s", or "never" from $never on (a time that
+#                            never came)
+#   seconds_since START      the seconds since START, as seconds_of gives them
+never=999000000
+now() { printf -v "$1" %s "${EPOCHREALTIME//[!0-9]/}"; }
+us_since() { echo $((${EPOCHREALTIME//[!0-9]/} - $1)); }
+seconds_of() {
+  if [ "$1" -ge "$never" ]; then
+    echo never
+  else
+    printf '%d.%02d s\n' $(($1 / 1000000)) $(($1 % 1000000 / 10000))
+  fi
+}
+seconds_since() { seconds_of "$(us_since "$1")"; }
 
 # signal_and_wait SIGNAL: the game sent SIGNAL and its end waited for, ten seconds at the most
 # (then it is killed). Sets end_us, the microseconds from the signal to the end, end_at, the
-# end's time (microseconds on bash's clock), end_code, its exit status, and end_late, 1 when it
-# had to be killed. Timed with bash's own clock and wait: no program is started between the
-# signal and the end, where polling with kill, sleep and date added up to a second to the
-# measure on a machine starved of CPU.
+# end's time (now), end_code, its exit status, and end_late, 1 when it had to be killed. Timed
+# with now and bash's own wait: no program is started between the signal and the end.
 signal_and_wait() {
   local guard asked which=""
   sleep 10 &
   guard=$!
-  asked=${EPOCHREALTIME//[!0-9]/}
+  now asked
   kill -"$1" "$game_pid" 2>/dev/null || true # gone already: its exit status tells
   end_code=0
   wait -n -p which "$game_pid" "$guard" || end_code=$?
-  end_at=${EPOCHREALTIME//[!0-9]/}
+  now end_at
   end_us=$((end_at - asked))
   end_late=0
   if [ "$which" = "$game_pid" ]; then
@@ -250,14 +267,14 @@ signal_and_wait() {
 
 # Asked to end with SIGTERM, as a session's end or a service manager asks: the game must be
 # gone soon after (ten seconds at the most), with exit code 0; its display goes too. Sets
-# ended_after, the seconds it took. $1, when given, is the game's log (the game's folder's by
-# default).
+# ended_after, the time it took (seconds_of). $1, when given, is the game's log (the game's
+# folder's by default).
 terminate_game() {
   local log=${1:-$work/game.log}
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended before SIGTERM: $(cat "$log")"
   signal_and_wait TERM
   [ "$end_late" -eq 0 ] || fail "the game did not end within ten seconds of SIGTERM"
-  printf -v ended_after '%d.%02d' $((end_us / 1000000)) $((end_us % 1000000 / 10000))
+  ended_after=$(seconds_of "$end_us")
   [ "$end_code" -eq 0 ] || fail "the game ended with exit code $end_code on SIGTERM: $(cat "$log")"
   stop_display
 }
@@ -286,7 +303,7 @@ clock_start() {
   clock_from=$(game_frames)
   clock_last=$clock_from
   clock_moved=$SECONDS
-  clock_began=${EPOCHREALTIME//[!0-9]/}
+  now clock_began
 }
 clock_ran() {
   local frames
@@ -301,7 +318,7 @@ clock_ran() {
 }
 # What the wait has taken so far: frames, seconds on the clock, frames a second.
 clock_told() {
-  local frames=$(($(game_frames) - clock_from)) ms=$(((${EPOCHREALTIME//[!0-9]/} - clock_began) / 1000))
+  local frames=$(($(game_frames) - clock_from)) ms=$(($(us_since "$clock_began") / 1000))
   local rate=$((frames * 10000 / (ms > 0 ? ms : 1)))
   echo "$frames frames in $((ms / 1000)).$((ms % 1000 / 100)) s on the clock, $((rate / 10)).$((rate % 10)) a second"
 }

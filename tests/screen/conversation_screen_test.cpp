@@ -47,7 +47,7 @@ protected:
         if (!previous.empty()) fs::current_path(previous);
     }
     void SetUp() override {
-        if (!ready) GTEST_SKIP() << "no stand-in set or no kit";
+        if (!ready) FAIL() << "no stand-in set or no kit";
     }
 
     static inline bool ready = false;

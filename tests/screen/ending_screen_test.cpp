@@ -16,7 +16,7 @@ protected:
     static void SetUpTestSuite() { ready = EnterStandinKit(0); }
     static void TearDownTestSuite() { LeaveStandinKit(); }
     void SetUp() override {
-        if (!ready) GTEST_SKIP() << "no stand-in set or no kit";
+        if (!ready) FAIL() << "no stand-in set or no kit";
     }
     static inline bool ready = false;
 };

@@ -2,6 +2,7 @@
 // own user could always read when it is root), or to be killed part-way.
 #pragma once
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -51,10 +52,40 @@ struct Child {
     int errors = -1;
 };
 
+// The threads this process has now: the entries of /proc/self/task.
+inline int ThreadCount() {
+    DIR* tasks = opendir("/proc/self/task");
+    if (!tasks) return -1;
+    int count = 0;
+    while (const dirent* entry = readdir(tasks))
+        if (entry->d_name[0] != '.') count++;
+    closedir(tasks);
+    return count;
+}
+
 // Runs `body` in a forked child and returns at once. With `dropPrivileges` a child of root
 // becomes the unprivileged user first (and exits with CannotDropPrivileges if it cannot).
 // The child ends with _exit(0) after `body` unless `body` ends it first.
+// Only a process of one thread forks: a child has only the thread that forked it, and could
+// wait for ever on a lock that another thread (the kit's, the audio's, the GL driver's) held
+// at the fork. A test program that forks with more ends at once, saying so; a test that needs
+// the kit started in its parent runs its child as a thread-safe death test instead (which
+// starts the program again).
 inline Child StartInChild(const std::function<void()>& body, bool dropPrivileges) {
+    if (int threads = ThreadCount(); threads != 1) {
+        if (threads < 0)
+            std::fprintf(stderr, "StartInChild: cannot read /proc/self/task to count this test "
+                                 "program's threads before it forks\n");
+        else
+            std::fprintf(stderr,
+                         "StartInChild: this test program has %d threads (counted in "
+                         "/proc/self/task), not one, as it is about to fork: a child forked now "
+                         "could wait for ever on a lock another thread holds; fork before "
+                         "anything starts threads (the kit, audio, the GL driver), or use a "
+                         "thread-safe death test\n",
+                         threads);
+        std::abort();
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) std::abort();
     std::fflush(nullptr);

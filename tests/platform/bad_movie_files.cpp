@@ -295,8 +295,8 @@ bool DamageAsfData(const std::string& path) {
 bool DeclareAsfDataBytes(const std::string& path, uint64_t bytes) {
     AsfFile asf;
     if (!ReadAsf(path, &asf)) return false;
-    PutLe(asf.bytes, asf.headerEnd + 16, bytes, 8);
-    return WriteWhole(path, asf.bytes);
+    SetLe(asf.bytes, asf.headerEnd + 16, bytes, 8);
+    return WriteFileBytes(path, asf.bytes);
 }
 
 bool MarkAsfBroadcast(const std::string& path, bool nested) {
@@ -309,19 +309,19 @@ bool MarkAsfBroadcast(const std::string& path, bool nested) {
     if (!properties) return Say(path, "has no file properties");
     const size_t flags = 88;  // from the object's start
     if (!nested) {
-        PutLe(asf.bytes, properties + flags, Le(asf.bytes, properties + flags, 4) | 1, 4);
-        return WriteWhole(path, asf.bytes);
+        SetLe(asf.bytes, properties + flags, ReadLe(asf.bytes, properties + flags, 4) | 1, 4);
+        return WriteFileBytes(path, asf.bytes);
     }
     size_t extension = FindInHeader(asf, HeaderExtensionObject);
     if (!extension) return Say(path, "has no header extension");
-    std::string marked = asf.bytes.substr(properties, size_t(Le(asf.bytes, properties + 16, 8)));
-    PutLe(marked, flags, Le(marked, flags, 4) | 1, 4);
-    size_t extensionBytes = size_t(Le(asf.bytes, extension + 16, 8));
+    std::string marked = asf.bytes.substr(properties, size_t(ReadLe(asf.bytes, properties + 16, 8)));
+    SetLe(marked, flags, ReadLe(marked, flags, 4) | 1, 4);
+    size_t extensionBytes = size_t(ReadLe(asf.bytes, extension + 16, 8));
     asf.bytes.insert(extension + extensionBytes, marked);
-    PutLe(asf.bytes, extension + 16, extensionBytes + marked.size(), 8);
-    PutLe(asf.bytes, extension + 42, Le(asf.bytes, extension + 42, 4) + marked.size(), 4);
-    PutLe(asf.bytes, 16, asf.headerEnd + marked.size(), 8);  // the header's size
-    return WriteWhole(path, asf.bytes);
+    SetLe(asf.bytes, extension + 16, extensionBytes + marked.size(), 8);
+    SetLe(asf.bytes, extension + 42, ReadLe(asf.bytes, extension + 42, 4) + marked.size(), 4);
+    SetLe(asf.bytes, 16, asf.headerEnd + marked.size(), 8);  // the header's size
+    return WriteFileBytes(path, asf.bytes);
 }
 
 }  // namespace badmovies

@@ -73,11 +73,7 @@ mv "$work/ob_sorimbado01.dat" "$files/progress.dat"
 : >"$files/requests"
 setpriv --pdeathsig KILL "$hostile" listen "$files/port" "$files/requests" >"$files/listener.log" 2>&1 &
 listener_pid=$!
-for _ in $(seq 100); do
-  [ -s "$files/port" ] && break
-  sleep 0.05
-done
-[ -s "$files/port" ] || fail "the listener did not start: $(cat "$files/listener.log")"
+wait_nonempty "$files/port" 100 0.05 || fail "the listener did not start: $(cat "$files/listener.log")"
 port=$(cat "$files/port")
 
 # A WAV header claiming 2 GiB of 16-bit stereo samples at 44100 Hz, extended (sparse) to 2 GiB.

@@ -157,17 +157,24 @@ write_progress() {
 # The display never resets (-noreset): by default Xvfb starts over whenever its last client
 # leaves, and the window search below comes and goes while the game is still connecting.
 # It is up once it answers a client, not merely once it has named its number.
+# wait_nonempty FILE TRIES STEP: true once FILE has something in it, looked at TRIES times
+# STEP seconds apart (a file a program started beside the script writes when it is ready).
+wait_nonempty() {
+  local _
+  for _ in $(seq "$2"); do
+    [ -s "$1" ] && return 0
+    sleep "$3"
+  done
+  [ -s "$1" ]
+}
+
 start_display() {
   local display_file="$work/display"
   : >"$display_file"
   setpriv --pdeathsig KILL Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
     3>"$display_file" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-  done
-  [ -s "$display_file" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  wait_nonempty "$display_file" 100 0.1 || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$(head -n1 "$display_file")"
   export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
   for _ in $(seq 100); do

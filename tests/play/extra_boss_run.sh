@@ -24,8 +24,19 @@ game="$build/extra-boss-launcher"
 [ -x "$game" ] || fail "no Extra boss launcher at $game"
 write_progress 1
 
-# The board's white grid over the whole field: its vertical lines at x = 80, 128, ... 416.
-grid_drawn() { [ "$(count_colour "$1" 1x400+128+40 15% 'rgb(208,210,223)')" -ge 200 ]; }
+# The board's white grid over the whole field: its vertical lines at x = 80, 128, ... 416,
+# lit over 2,291 of the 2,800 pixels looked at on seven of them (x = 80 to 368, y = 40 to 439)
+# as the card begins. The black discs scrolling down and the boss's circle cover any one line
+# in part (one line was lit at 172 of its 400 once the discs came down), so the seven are
+# counted together: at least 900 lit, where the scene (its text box) lights 348 and the other
+# cards about 100.
+grid_drawn() {
+  local x lit=0
+  for x in 80 128 176 224 272 320 368; do
+    lit=$((lit + $(count_colour "$1" "1x400+$x+40" 15% 'rgb(208,210,223)')))
+  done
+  [ "$lit" -ge 900 ]
+}
 board_card() { boss_attacking "$1" && grid_drawn "$1"; }
 # The white shadow of the text rows in the talk box.
 rows_written() { [ "$(count_colour "$1" 520x80+57+374 12% white)" -ge 30 ]; }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "core/disk_files.h"
@@ -257,6 +258,52 @@ TEST(Quit, EndsWithinASecondWithExitCodeZeroAndFinishesASaveUnderWay) {
             EXPECT_TRUE(savedLine) << "tries: " << times;
         }
         std::printf("%s: ended %s\n", c.name, times.c_str());
+    }
+}
+
+// A quit signal ignored when the game starts (SIGHUP under nohup, SIGINT of a job a shell
+// started in the background) stays ignored: the game plays on through it for more than the
+// watcher's grace, and SIGTERM still ends it the normal way.
+TEST(Quit, ASignalIgnoredWhenTheGameStartsStaysIgnored) {
+    constexpr const char* PlayedOn = "played on through the ignored signal";
+    constexpr const char* EndedByTerm = "ended by SIGTERM";
+    testsupport::ScopedWorkingDir dir;
+    for (int ignored : {SIGHUP, SIGINT}) {
+        SCOPED_TRACE(strsignal(ignored));
+        testsupport::Child child = testsupport::StartInChild(
+            [ignored, PlayedOn, EndedByTerm] {
+                signal(SIGTERM, SIG_DFL);
+                signal(SIGINT, SIG_DFL);
+                signal(SIGHUP, SIG_DFL);
+                signal(ignored, SIG_IGN);
+                sigset_t none;
+                sigemptyset(&none);
+                sigprocmask(SIG_SETMASK, &none, nullptr);
+                CatchQuitSignals();
+                if (InitKit() != 0 || SetDrawTarget(-2) != 0) _exit(KitDidNotStart);
+                kill(getpid(), ignored);
+                // A second of passes, twice the watcher's grace.
+                for (int pass = 0; pass < 100; pass++) {
+                    if (ProcessWindowMessages() != 0) _exit(QuitNotReported + 1);
+                    Sleep(10);
+                }
+                std::fprintf(stderr, "%s\n", PlayedOn);
+                kill(getpid(), SIGTERM);
+                for (int pass = 0; pass < 300; pass++) {
+                    if (ProcessWindowMessages() != 0) {
+                        std::fprintf(stderr, "%s\n", EndedByTerm);
+                        EndKit();
+                        return;
+                    }
+                    Sleep(10);
+                }
+                _exit(QuitNotReported);
+            },
+            false);
+        testsupport::ChildResult run = testsupport::WaitForChild(child);
+        EXPECT_TRUE(run.Exited(0)) << "status " << run.status << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(PlayedOn), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(EndedByTerm), std::string::npos) << run.errors;
     }
 }
 

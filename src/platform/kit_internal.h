@@ -393,6 +393,12 @@ struct MixerFormat {
     SDL_AudioFormat format = AUDIO_S16SYS;
     int channels = 2;
 };
+// Where an effect's file holds its samples: the place of its data chunk's size, and the bytes
+// of data the file holds after it (what the chunk claims, or less where the file ends first).
+struct EffectSamples {
+    Sint64 sizeAt = 0;
+    Sint64 bytes = 0;
+};
 // Reads an effect's WAV header and chunks from the file's start, before anything is decoded:
 // false, said once naming the file, for a file that is not WAV, is damaged, holds samples of
 // another kind than plain PCM (8, 16, 24 or 32 bits) or 32-bit float, has other than 1 or 2
@@ -400,9 +406,16 @@ struct MixerFormat {
 // Otherwise *keptBytes is what the mixer keeps of it once loaded: the samples as the WAV
 // reader gives them, or when they need converting to the mixer's format, the conversion buffer
 // the mixer allocates for them (SDL_BuildAudioCVT's len_mult times their length), which it
-// keeps whole. The source is left at its start.
+// keeps whole; and *samples says where they lie. The source is left at its start.
 bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const MixerFormat& mixer,
-                   Sint64* keptBytes);
+                   Sint64* keptBytes, EffectSamples* samples);
+// An examined effect's whole file as the mixer is to read it, its data chunk's size cut to
+// the data the file holds: SDL's WAV reader allocates what that size claims before reading it
+// (a 44-byte file claiming 4 GiB took 4 GiB), and reads no other chunk by its claim (at most
+// 1046 bytes of the format chunk, 4 of a fact chunk). False, SDL_GetError saying why, when the
+// file cannot be read whole.
+bool ReadEffectForMixer(SDL_RWops* source, Sint64 fileBytes, const EffectSamples& samples,
+                        std::vector<Uint8>* wave);
 // Where a music file's MPEG audio lies: from its first frame to the end of its last, leaving
 // out the tags before it (ID3v2) and after it (ID3v1, APE, Lyrics3).
 struct AudioRange {

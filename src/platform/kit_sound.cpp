@@ -181,15 +181,23 @@ SDL_RWops* MusicSource(SDL_RWops* file, const char* path) {
     return source;
 }
 
-// What the mixer will keep of an effect, taken from the budget before it reads the file;
-// false, said once, when the file is no effect the kit decodes or the budget has no room.
-// What the header says is what the mixer keeps, the data taken at what the file really holds
-// (a data chunk may claim more), so nothing is given back once it has loaded.
-bool TakeEffectShare(Sound& sound, SDL_RWops* source) {
+// The mixer's source for an effect's file the kit has opened: the file read whole into `wave`,
+// its data chunk claiming no more than the file holds; nullptr, said once, when the file is no
+// effect the kit decodes, the budget has no room or it cannot be read. What the mixer will keep
+// is taken from the budget first: what the header says, the data taken at what the file really
+// holds, so nothing is given back once it has loaded. The file is closed either way.
+SDL_RWops* EffectSource(Sound& sound, SDL_RWops* file, std::vector<Uint8>* wave) {
     const char* path = sound.path.c_str();
-    Sint64 kept = 0;
-    return ExamineEffect(source, SDL_RWsize(source), path, mixer, &kept) &&
-           sound.share.Take(kept, "sound", path, "its samples as the mixer keeps them");
+    Sint64 bytes = SDL_RWsize(file), kept = 0;
+    EffectSamples samples;
+    bool examined = ExamineEffect(file, bytes, path, mixer, &kept, &samples) &&
+                    sound.share.Take(kept, "sound", path, "its samples as the mixer keeps them");
+    bool read = examined && ReadEffectForMixer(file, bytes, samples, wave);
+    SDL_RWclose(file);
+    SDL_RWops* source = read ? SDL_RWFromConstMem(wave->data(), int(wave->size())) : nullptr;
+    if (examined && !source)
+        SayOnceFormatted("kit: cannot load sound \"%s\": %s", path, SDL_GetError());
+    return source;
 }
 
 void FreeSound(int handle, Sound& s) {
@@ -277,15 +285,13 @@ int LoadSoundFile(const char* path, int, int) {
     SDL_RWops* source = OpenAssetFile(path, music ? "music" : "sound",
                                       music ? MaxMusicFileBytes : MaxEffectFileBytes, &how);
     if (how == AssetOpen::Refused) return -1;
-    if (source && music) {
-        source = MusicSource(source, path);
+    std::vector<Uint8> wave;  // an effect's file, until the mixer has read it
+    if (source) {
+        source = music ? MusicSource(source, path) : EffectSource(*sound, source, &wave);
         if (!source) return -1;
-    } else if (source && !TakeEffectShare(*sound, source)) {
-        SDL_RWclose(source);
-        return -1;
     }
-    // The mixer takes the source over either way: an effect is read whole and the file closed,
-    // a track keeps it open to stream from until it is freed.
+    // The mixer takes the source over either way: an effect is read whole from the kit's copy
+    // of its file, a track keeps its file open to stream from until it is freed.
     if (source && music) {
         sound->music = Mix_LoadMUSType_RW(source, MUS_MP3, 1);
     } else if (source) {

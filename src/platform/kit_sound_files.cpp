@@ -4,7 +4,9 @@
 // once decoded), and only those holding the samples a sound effect has: plain PCM or 32-bit
 // float, mono or stereo, sampled at 8000 to 96000 Hz. A WAV of any other kind (ADPCM, u-law,
 // a-law, ...), one lasting longer than any sound effect, or one whose samples would take the
-// asset set past its memory budget, is refused before it is read.
+// asset set past its memory budget, is refused before it is read. The mixer is then given the
+// file with its data chunk's size cut to what the file holds: SDL's WAV reader allocates what
+// that size claims before it reads a byte of it.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,18 +29,19 @@ struct WaveFormat {
     long long channels = 0, rate = 0, blockAlign = 0, bits = 0;
 };
 
-// The format chunk and the size of the sample data, walking the file's chunks; nullptr, or
+// The format chunk and where the sample data lies, walking the file's chunks; nullptr, or
 // what is wrong.
-const char* WalkWave(ForwardReader& in, Sint64 fileBytes, WaveFormat* format, Sint64* dataBytes) {
+const char* WalkWave(ForwardReader& in, Sint64 fileBytes, WaveFormat* format,
+                     EffectSamples* samples) {
     constexpr const char* Damaged = "has a WAV header cut short or damaged";
     Uint8 head[12];
     if (!in.Bytes(head, 12) || std::memcmp(head, "RIFF", 4) != 0 ||
         std::memcmp(head + 8, "WAVE", 4) != 0)
         return "is not a WAV file, by its first bytes";
     bool haveFormat = false;
-    *dataBytes = -1;
+    samples->bytes = -1;
     Uint8 chunk[8];
-    while ((!haveFormat || *dataBytes < 0) && in.Bytes(chunk, 8)) {
+    while ((!haveFormat || samples->bytes < 0) && in.Bytes(chunk, 8)) {
         long long size = Le32(chunk + 4);
         long long padded = size + (size & 1);
         if (std::memcmp(chunk, "fmt ", 4) == 0 && !haveFormat) {
@@ -61,13 +64,14 @@ const char* WalkWave(ForwardReader& in, Sint64 fileBytes, WaveFormat* format, Si
                                        : -1;
             }
             haveFormat = true;
-        } else if (std::memcmp(chunk, "data", 4) == 0 && *dataBytes < 0) {
-            // A header may claim more than the file holds; the mixer reads what there is.
-            *dataBytes = std::min<Sint64>(size, fileBytes - in.Position());
+        } else if (std::memcmp(chunk, "data", 4) == 0 && samples->bytes < 0) {
+            // A header may claim more than the file holds; the mixer is given what there is.
+            samples->sizeAt = in.Position() - 4;
+            samples->bytes = std::min<Sint64>(size, fileBytes - in.Position());
         }
         if (!in.Skip(padded)) break;
     }
-    if (!haveFormat || *dataBytes < 0) return Damaged;
+    if (!haveFormat || samples->bytes < 0) return Damaged;
     return nullptr;
 }
 
@@ -106,14 +110,22 @@ const char* WrongSamples(const WaveFormat& f, char* reason, size_t size) {
     return reason;
 }
 
+// How long `frames` at `rate` last, as "30.001", "30.5" or "31": seconds rounded up to the
+// millisecond (an effect refused for its length never reads as lasting the longest allowed).
+void FormatSeconds(long long frames, long long rate, char* text, size_t size) {
+    long long ms = (frames * 1000 + rate - 1) / rate;
+    int length = std::snprintf(text, size, "%lld.%03lld", ms / 1000, ms % 1000);
+    while (length > 0 && text[length - 1] == '0') text[--length] = '\0';
+    if (length > 0 && text[length - 1] == '.') text[--length] = '\0';
+}
+
 }  // namespace
 
 bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const MixerFormat& mixer,
-                   Sint64* keptBytes) {
+                   Sint64* keptBytes, EffectSamples* samples) {
     ForwardReader in(source, fileBytes);
     WaveFormat format;
-    Sint64 dataBytes = 0;
-    const char* damage = WalkWave(in, fileBytes, &format, &dataBytes);
+    const char* damage = WalkWave(in, fileBytes, &format, samples);
     SDL_RWseek(source, 0, RW_SEEK_SET);
     if (damage) {
         SayOnceFormatted("kit: sound \"%s\" %s; not loaded", path, damage);
@@ -132,11 +144,13 @@ bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const 
                          path);
         return false;
     }
-    long long frames = dataBytes / format.blockAlign;
+    long long frames = samples->bytes / format.blockAlign;
     if (frames > MaxEffectSeconds * format.rate) {
-        SayOnceFormatted("kit: sound \"%s\" lasts %lld s, longer than any sound effect (at most "
+        char seconds[32];
+        FormatSeconds(frames, format.rate, seconds, sizeof seconds);
+        SayOnceFormatted("kit: sound \"%s\" lasts %s s, longer than any sound effect (at most "
                          "%d s); not loaded",
-                         path, frames / format.rate, MaxEffectSeconds);
+                         path, seconds, MaxEffectSeconds);
         return false;
     }
     // The samples as SDL's WAV reader gives them: 24-bit ones widened to 32 bits.
@@ -160,6 +174,23 @@ bool ExamineEffect(SDL_RWops* source, Sint64 fileBytes, const char* path, const 
         return false;
     }
     *keptBytes = length * cvt.len_mult;
+    return true;
+}
+
+bool ReadEffectForMixer(SDL_RWops* source, Sint64 fileBytes, const EffectSamples& samples,
+                        std::vector<Uint8>* wave) {
+    if (samples.sizeAt < 0 || samples.sizeAt > fileBytes - 4 || samples.bytes < 0 ||
+        samples.bytes > 0xFFFFFFFF) {
+        SDL_SetError("its data chunk is not where it was found");
+        return false;
+    }
+    wave->resize(size_t(fileBytes));
+    if (!ReadAt(source, 0, wave->data(), wave->size())) {
+        SDL_SetError("the file could not be read whole");
+        return false;
+    }
+    Uint8* size = wave->data() + samples.sizeAt;
+    for (int i = 0; i < 4; i++) size[i] = Uint8(Uint64(samples.bytes) >> (8 * i));
     return true;
 }
 

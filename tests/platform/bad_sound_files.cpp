@@ -195,10 +195,14 @@ bool WriteWave(const std::string& path, const WaveShape& s) {
     std::string fmt = FormatChunk(s);
     long long data = WaveDataBytes(s);
     long long declared = s.declaredDataBytes >= 0 ? s.declaredDataBytes : data;
+    // A claim near 4 GiB keeps the RIFF size at the largest there is rather than wrapping round
+    // to a small one, which would end the chunks before the data.
+    uint64_t riff = std::min<uint64_t>(4 + 8 + fmt.size() + 8 + uint64_t(declared), 0xFFFFFFFF);
+    long long fmtSize = s.declaredFormatBytes >= 0 ? s.declaredFormatBytes : (long long)fmt.size();
     std::string head = "RIFF";
-    PutLe(head, uint32_t(4 + 8 + fmt.size() + 8 + uint64_t(declared)), 4);
+    PutLe(head, uint32_t(riff), 4);
     head += "WAVEfmt ";
-    PutLe(head, uint32_t(fmt.size()), 4);
+    PutLe(head, uint32_t(fmtSize), 4);
     head += fmt;
     head += "data";
     PutLe(head, uint32_t(declared), 4);

@@ -61,6 +61,7 @@ struct WaveShape {
     long long dataBytes = -1;  // ...or, when not -1, how many bytes of data the file holds
     long long declaredDataBytes = -1;  // the data size its header claims, when not the true one
     bool noise = false;  // PCM and float data white noise instead of the square wave
+    long long declaredFormatBytes = -1;  // the fmt chunk's size its header claims, when not its own
 };
 // The block size (bytes a frame, or an ADPCM block) a WAV of that shape has.
 int WaveBlockBytes(const WaveShape& shape);

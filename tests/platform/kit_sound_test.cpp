@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 
@@ -13,6 +14,43 @@
 
 namespace kittest {
 namespace {
+
+// Every request made of SDL's allocator while one lives, passed on to SDL's own functions, the
+// largest remembered; SDL's own functions are put back when it goes.
+class LargestSdlRequest {
+public:
+    LargestSdlRequest() {
+        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+        largest_ = 0;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+    }
+    ~LargestSdlRequest() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+    size_t Bytes() const { return largest_; }
+
+private:
+    static void Note(size_t bytes) {
+        size_t seen = largest_;
+        while (bytes > seen && !largest_.compare_exchange_weak(seen, bytes)) {
+        }
+    }
+    static void* Malloc(size_t bytes) {
+        Note(bytes);
+        return malloc_(bytes);
+    }
+    static void* Calloc(size_t count, size_t bytes) {
+        Note(count * bytes);
+        return calloc_(count, bytes);
+    }
+    static void* Realloc(void* block, size_t bytes) {
+        Note(bytes);
+        return realloc_(block, bytes);
+    }
+    static inline SDL_malloc_func malloc_ = nullptr;
+    static inline SDL_calloc_func calloc_ = nullptr;
+    static inline SDL_realloc_func realloc_ = nullptr;
+    static inline SDL_free_func free_ = nullptr;
+    static inline std::atomic<size_t> largest_{0};
+};
 
 class SoundTest : public KitTest {
 protected:
@@ -191,9 +229,10 @@ TEST_F(SoundTest, ASoundOrTrackThatIsNoPlainFileIsRefusedWithoutWaiting) {
 // A sound effect lasts seconds and is held whole, so what its file would cost is known before
 // it is read, and refused there in one line naming it: a file far larger than any effect (a
 // 44-byte header claiming 2 GiB of samples, the file then extended to 2 GiB), a WAV lasting
-// longer than any effect, a file that is no WAV (only a WAV header tells the length), a WAV
-// header cut short. Music is streamed, but a track file far larger than any track is refused
-// too.
+// longer than any effect (its length told in seconds rounded up to the millisecond, so that
+// one only just too long never reads as 30 s), a file that is no WAV (only a WAV header tells
+// the length), a WAV header cut short. Music is streamed, but a track file far larger than any
+// track is refused too.
 TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
     std::string claims = ScratchPath("claims-two-gigabytes.wav");
     {
@@ -205,6 +244,11 @@ TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
     }
     std::string minute = ScratchPath("thirty-one-seconds.wav");
     WriteWav(minute, 31.0);
+    // 8-bit mono at 8000 Hz: a byte is an eighth of a millisecond.
+    std::string eighth = ScratchPath("an-eighth-of-a-millisecond-too-long.wav");
+    ASSERT_TRUE(badsound::WriteWave(eighth, {badsound::WavePcm, 0, 1, 8000, 8, 0, 30 * 8000 + 1}));
+    std::string half = ScratchPath("half-a-second-too-long.wav");
+    ASSERT_TRUE(badsound::WriteWave(half, {badsound::WavePcm, 0, 1, 8000, 8, 30.5}));
     std::string vorbis = ScratchPath("vorbis-inside.wav");
     WriteBytes(vorbis, "OggS" + std::string(60, '\0'));
     std::string cut = ScratchPath("header-cut.wav");
@@ -219,6 +263,8 @@ TEST_F(SoundTest, AFileThatCouldBeNoSoundEffectIsRefusedBeforeItIsRead) {
     } cases[] = {
         {claims, false, "2147483648 bytes"},
         {minute, false, "lasts 31 s"},
+        {eighth, false, "lasts 30.001 s"},
+        {half, false, "lasts 30.5 s"},
         {vorbis, false, "is not a WAV file"},
         {cut, false, "cut short"},
         {hours, true, "135266304 bytes"},
@@ -316,6 +362,60 @@ TEST_F(SoundTest, AnEffectHoldsInTheBudgetExactlyWhatTheMixerKeeps) {
         EXPECT_EQ(1, IsSoundPlaying(sound));
         ASSERT_EQ(0, DeleteSound(sound));
         EXPECT_EQ(AssetBytesHeld(), held);
+    }
+}
+
+// A WAV's chunks may claim more than its file holds. SDL's WAV reader allocates what the data
+// chunk claims before it reads it (a 44-byte effect claiming 4 GiB took 4 GiB, and was lost to
+// "Out of memory" where memory is not overcommitted), so the mixer is given the file with that
+// claim cut to what it holds: nothing asked of SDL's allocator while such an effect loads is
+// larger than its file, but for a few kilobytes of the reader's own (at most 1046 bytes of the
+// format chunk, whatever that claims), and the effect loads as what it holds. A format chunk
+// claiming more than the file holds leaves no data after it, and is refused.
+TEST_F(SoundTest, NoMoreThanAWavsFileIsAllocatedForWhatItsChunksClaim) {
+    using badsound::WaveShape;
+    constexpr long long Claim = 0xFFFFFFF0;
+    constexpr size_t ReadersOwn = 4096;
+    const struct {
+        const char* name;
+        WaveShape shape;
+        bool loads;
+    } cases[] = {
+        {"empty-claims-4-gib.wav", {badsound::WavePcm, 0, 2, 44100, 16, 0, 0, Claim}, true},
+        {"half-second-claims-4-gib.wav", {badsound::WavePcm, 0, 2, 44100, 16, 0.5, -1, Claim},
+         true},
+        {"odd-claims-4-gib.wav", {badsound::WavePcm, 0, 2, 44100, 16, 0, 4001, Claim}, true},
+        {"format-claims-4-gib.wav",
+         {badsound::WavePcm, 0, 2, 44100, 16, 0.5, -1, -1, false, Claim}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = ScratchPath(c.name);
+        ASSERT_TRUE(badsound::WriteWave(path, c.shape));
+        struct stat file;
+        ASSERT_EQ(stat(path.c_str(), &file), 0);
+        long long held = AssetBytesHeld();
+        size_t largest = 0;
+        int sound = 0;
+        {
+            LargestSdlRequest requests;
+            if (c.loads) {
+                ::testing::internal::CaptureStderr();
+                sound = LoadSoundFile(path.c_str(), 3, -1);
+                EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+            } else {
+                ExpectRefused(path, "cut short",
+                              [&] { return LoadSoundFile(path.c_str(), 3, -1); });
+            }
+            largest = requests.Bytes();
+        }
+        EXPECT_LE(largest, size_t(file.st_size) + ReadersOwn);
+        if (!c.loads) continue;
+        ASSERT_GT(sound, 0);
+        // What it holds is what is kept, in whole frames: samples in the mixer's own format are
+        // kept as read.
+        EXPECT_EQ(AssetBytesHeld() - held, badsound::WaveDataBytes(c.shape) / 4 * 4);
+        ASSERT_EQ(0, DeleteSound(sound));
     }
 }
 

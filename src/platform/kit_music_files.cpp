@@ -14,6 +14,7 @@
 #include <new>
 
 #include "platform/kit_internal.h"
+#include "platform/kit_testing.h"
 
 namespace kit {
 namespace {
@@ -277,3 +278,8 @@ SDL_RWops* OpenFileRange(SDL_RWops* file, const AudioRange& range) {
 }
 
 }  // namespace kit
+
+SDL_RWops* OpenMusicAudioRange(const char* path, long long start, long long end) {
+    SDL_RWops* file = SDL_RWFromFile(path, "rb");
+    return file ? kit::OpenFileRange(file, {start, end}) : nullptr;
+}

@@ -39,6 +39,10 @@ int IsSoundStreamed(int sound);
 // The title the mixer read from a music track's own tags: "" when it read none (the kit gives
 // it only the track's audio); nullptr for an effect or a bad handle.
 const char* MusicTagTitle(int sound);
+// A source over the bytes [start, end) of the file, the kind the mixer is given a track's
+// audio through; nullptr when the file cannot be opened. Closed with SDL_RWclose.
+struct SDL_RWops;
+SDL_RWops* OpenMusicAudioRange(const char* path, long long start, long long end);
 // Holds GetMilliseconds at the given time (movies and every other user of the clock then
 // see it standing there); a negative time lets the real clock run again.
 void SetTestClock(int milliseconds);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <limits>
 
 #include "bad_sound_files.h"
 #include "kit_fixture.h"
@@ -492,8 +493,9 @@ TEST_F(SoundTest, TheMixerIsGivenOnlyATracksAudioNeverItsTags) {
 }
 
 // Music is MP3 audio by its bytes, whatever its name says, with sound tags, no more of them
-// than a track is given (millions stacked would hold the loading for minutes): anything else
-// is refused in one line naming the file and why, and the game plays on without that track.
+// than a track is given (millions stacked would hold the loading for minutes), its first frame
+// straight after its tags: anything else is refused in one line naming the file and why, and
+// the game plays on without that track.
 TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
     using namespace badsound;
     const std::string audio = Mp3Frames(1.0);
@@ -519,6 +521,13 @@ TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
         {"bgm12.mp3", layer2, "does not start with an MPEG layer III frame"},
         {"bgm22.mp3", title.substr(0, title.size() - 4), "ID3 tag runs past its end"},
         {"bgm32.mp3", title + std::string(3000, 'x'), "no MPEG layer III frame follows its tags"},
+        // Junk before the first frame, much or little, is no MP3 audio even when frames follow.
+        {"bgm03.mp3", title + std::string(3000, 'x') + audio,
+         "no MPEG layer III frame follows its tags"},
+        {"bgm23.mp3", title + "xyz" + audio, "no MPEG layer III frame follows its tags"},
+        {"bgm33.mp3", std::string(3000, 'x') + audio,
+         "does not start with an MPEG layer III frame"},
+        {"bgm43.mp3", "xyz" + audio, "does not start with an MPEG layer III frame"},
         {"bgm42.mp3", title + Id3v1Tag("Tagged"), "no MPEG layer III frame follows its tags"},
         {"bgm52.mp3", audio.substr(0, 4) + std::string(3000, 'x'), "is not followed by another"},
         {"bgm62.mp3", audio + ApeTag("Tagged", 1L << 30), "damaged APE tag"},
@@ -536,6 +545,57 @@ TEST_F(SoundTest, AMusicFileThatIsNoMp3AudioOrHasDamagedTagsIsRefusedByName) {
             return LoadSoundFile(path.c_str(), 3, -1);
         });
     }
+}
+
+// The source the mixer reads a track's audio through seeks from the start, from where it
+// stands or from the end, to any place from the audio's start up to the largest a 64-bit
+// position holds (a read past the end reads nothing). A seek from any other place, before the
+// start or past that largest place is refused, and the source stays where it stood.
+TEST_F(SoundTest, TheSourceOverATracksAudioRefusesASeekFromNoKnownPlaceOrPastTheLargest) {
+    std::string path = ScratchPath("range.bin");
+    std::string bytes;
+    for (int i = 0; i < 100; i++) bytes += char(i);
+    WriteBytes(path, bytes);
+    constexpr long long Start = 10, End = 60, Length = End - Start, Stands = 5;
+    constexpr long long Largest = std::numeric_limits<long long>::max();
+    SDL_RWops* range = OpenMusicAudioRange(path.c_str(), Start, End);
+    ASSERT_NE(range, nullptr);
+    const struct {
+        long long offset;
+        int whence;
+        long long at;  // where it then stands, -1 when refused
+    } cases[] = {
+        {0, 3, -1},
+        {0, -1, -1},
+        {Length, 1000, -1},
+        {Largest, RW_SEEK_CUR, -1},
+        {Largest - Stands + 1, RW_SEEK_CUR, -1},
+        {Largest - Stands, RW_SEEK_CUR, Largest},
+        {Largest - Length + 1, RW_SEEK_END, -1},
+        {Largest - Length, RW_SEEK_END, Largest},
+        {Largest, RW_SEEK_SET, Largest},
+        {-Stands - 1, RW_SEEK_CUR, -1},
+        {-Length - 1, RW_SEEK_END, -1},
+        {-1, RW_SEEK_SET, -1},
+        {-Length, RW_SEEK_END, 0},
+        {2, RW_SEEK_CUR, Stands + 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.offset << " from " << c.whence);
+        ASSERT_EQ(SDL_RWseek(range, Stands, RW_SEEK_SET), Stands);
+        EXPECT_EQ(SDL_RWseek(range, c.offset, c.whence), c.at);
+        long long at = c.at < 0 ? Stands : c.at;
+        EXPECT_EQ(SDL_RWtell(range), at);
+        // A read goes on from there: the file's bytes are their places in it.
+        unsigned char got = 0;
+        if (at < Length) {
+            EXPECT_EQ(SDL_RWread(range, &got, 1, 1), 1u);
+            EXPECT_EQ(got, Start + at);
+        } else {
+            EXPECT_EQ(SDL_RWread(range, &got, 1, 1), 0u);
+        }
+    }
+    SDL_RWclose(range);
 }
 
 // A track whose frames cannot be decoded (their headers whole, their contents noise) plays as

@@ -26,18 +26,27 @@
 namespace kittest {
 namespace {
 
+// Where the scratch folder's name is handed down to the copies of this program that gtest
+// starts for its death tests. Such a copy ends at once when its test does, never reaching the
+// environment's TearDown, so it works in the folder of the program that started it (as it
+// finds it) rather than leave one of its own behind.
+constexpr const char* ScratchVariable = "LATTICE_KIT_TEST_SCRATCH";
+bool scratchIsOurs = false;  // made by this process, which removes it as it ends
+
 // Ends the kit when the test program ends, so leak checks see a clean shutdown.
-// Headless unless told otherwise (ctest sets the same).
+// Headless unless told otherwise (ctest sets the same). The scratch folder is made first,
+// while the program has one thread (its name is handed down through the environment).
 class KitEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        ScratchDir();
     }
     void TearDown() override {
         EndKit();
         std::error_code ignored;
-        std::filesystem::remove_all(ScratchDir(), ignored);
+        if (scratchIsOurs) std::filesystem::remove_all(ScratchDir(), ignored);
     }
 };
 ::testing::Environment* const environment =
@@ -55,11 +64,18 @@ SDL_Surface* SurfaceOf(int w, int h, const std::vector<unsigned>& argb) {
 std::string ScratchDir() {
     static std::string dir;
     if (dir.empty()) {
-        auto path = std::filesystem::temp_directory_path() /
-                    ("lattice-kit-test-" + std::to_string(getpid()));
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        dir = path.string();
+        const char* parents = std::getenv(ScratchVariable);
+        if (parents && *parents && !GTEST_FLAG_GET(internal_run_death_test).empty()) {
+            dir = parents;
+        } else {
+            auto path = std::filesystem::temp_directory_path() /
+                        ("lattice-kit-test-" + std::to_string(getpid()));
+            std::filesystem::remove_all(path);
+            std::filesystem::create_directories(path);
+            dir = path.string();
+            scratchIsOurs = true;
+            setenv(ScratchVariable, dir.c_str(), 1);
+        }
     }
     return dir;
 }

@@ -20,7 +20,8 @@ inline int Green(unsigned argb) { return (argb >> 8) & 255; }
 inline int Blue(unsigned argb) { return argb & 255; }
 constexpr unsigned Rgb(int r, int g, int b) { return 0xFF000000u | unsigned(r) << 16 | unsigned(g) << 8 | unsigned(b); }
 
-// A scratch folder for this test program, emptied when the program starts.
+// A scratch folder for this test program, emptied when the program starts and removed when it
+// ends; the copy of the program gtest starts for a death test works in its starter's folder.
 std::string ScratchDir();
 std::string ScratchPath(const std::string& name);
 // Writes a PNG with an alpha channel; pixels are 0xAARRGGBB, row by row.

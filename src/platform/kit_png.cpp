@@ -3,18 +3,27 @@
 // interlaced picture): compressed data after it is never inflated, however much of it the
 // file holds, and past the piece holding that row none of the file is fed at all. (libpng's
 // reader for whole files inflates the rest of the stream after the last row, to its end: a
-// small file can hold a gigabyte of compressed zeros there.)
+// small file can hold a gigabyte of compressed zeros there.) The check word of every chunk
+// fed is checked, that of the chunk holding the last row too, so that a damaged picture is
+// refused rather than drawn wrong.
+//
+// Only the chunks that make the pixels are fed: the header, the palette, the transparency
+// chunk, the image data and what follows it. Any other chunk before the image data (comments,
+// colour profiles, gamma and the like, which change nothing under the transforms set here) is
+// passed over unread, so that a comment of many megabytes is never held by the decoder; one
+// whose type says a decoder must know it is refused, as libpng refuses it.
 //
 // Every colour type and bit depth comes out as 8-bit ARGB: a palette's colours, grey levels
 // spread over 0..255, 16-bit samples by their high byte, a transparency chunk as alpha. A
 // picture has an alpha channel when its colour type has one, or when a transparency chunk
 // makes some colour less than opaque (a palette whose entries it leaves all opaque has none);
 // one without keys out pure black, as BMP and JPEG pictures do. libpng's own warnings (about
-// things it reads past, as a damaged comment or a colour profile it knows to be wrong) are
-// dropped; its errors become the reason the kit gives, in its one line about the file.
+// things it reads past, as a transparency chunk of the wrong length) are dropped; its errors
+// become the reason the kit gives, in its one line about the file.
 #include <png.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -24,8 +33,25 @@
 namespace kit {
 namespace {
 
-// Image data is fed in pieces of at most this many bytes; every other chunk whole, since the
-// reader holds a chunk whole before reading it and would copy it again for every piece.
+// The check word of a chunk: CRC-32 over its type and data, a byte at a time through a table.
+Uint32 Crc32(const Uint8* bytes, size_t count) {
+    static const auto table = [] {
+        std::array<Uint32, 256> t{};
+        for (Uint32 n = 0; n < 256; n++) {
+            Uint32 c = n;
+            for (int k = 0; k < 8; k++) c = c & 1 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    Uint32 crc = 0xFFFFFFFFu;
+    for (size_t i = 0; i < count; i++) crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Image data is fed in pieces of at most this many bytes; every other chunk fed is fed whole
+// after its header, since the reader holds a chunk whole before reading it and would copy it
+// again for every piece.
 constexpr size_t PngPieceBytes = size_t(64) << 10;
 
 // Everything the callbacks share. Lives in DecodePng's frame, outside the function that
@@ -39,6 +65,7 @@ struct PngDecoding {
     bool hasAlpha = false;
     bool complete = false;  // the last row has come
     Sint64 fed = 0;
+    size_t chunk = 0;       // where the chunk being fed starts in the file's bytes
     char why[200] = "";
 };
 
@@ -110,27 +137,80 @@ void PngRowRead(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     }
 }
 
+// How a chunk is fed to the decoder.
+enum class ChunkFeed {
+    Whole,            // its header, then the rest at once
+    ImageData,        // in pieces of at most PngPieceBytes
+    PassedOver,       // not at all: nothing the kit decodes depends on it
+    UnknownCritical,  // its header only: the decoder would refuse it, after holding it whole
+};
+
+// How a chunk of this type (4 bytes) and length is fed, before or after the image data has
+// started. A type of other than letters, or any chunk after the image data has started, is
+// fed (the decoder refuses both from the chunk's header), as are the chunks it needs: the
+// header, the palette, the transparency chunk (the one ancillary chunk that changes the
+// pixels, as alpha) and the end. Another chunk is passed over when its type marks it
+// ancillary (a lowercase first letter) and refused as the decoder refuses it when its type
+// marks it critical.
+ChunkFeed FeedOf(const Uint8* type, size_t length, bool afterImageData) {
+    if (std::memcmp(type, "IDAT", 4) == 0) return ChunkFeed::ImageData;
+    auto letter = [](Uint8 c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (int i = 0; i < 4; i++)
+        if (!letter(type[i])) return ChunkFeed::Whole;
+    for (const char* needed : {"IHDR", "PLTE", "tRNS", "IEND"})
+        if (std::memcmp(type, needed, 4) == 0) return ChunkFeed::Whole;
+    if (afterImageData || length > 0x7FFFFFFF) return ChunkFeed::Whole;
+    return type[0] >= 'a' ? ChunkFeed::PassedOver : ChunkFeed::UnknownCritical;
+}
+
 // Feeds the bytes to the decoder until they run out or it stops (libpng's jump lands here).
 // The signature goes first, then chunk by chunk: image data in pieces of at most
-// PngPieceBytes, every other chunk whole.
+// PngPieceBytes, every other chunk fed its header first (so that the decoder refuses a bad
+// one before holding it), then its data and check word at once.
 void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
     if (setjmp(png_jmpbuf(d.png))) return;
     png_set_progressive_read_fn(d.png, &d, PngHeaderRead, PngRowRead, nullptr);
+    // A damaged transparency chunk is refused as a damaged palette is, not dropped in silence.
+    png_set_crc_action(d.png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
     size_t at = 0, chunkEnd = std::min<size_t>(count, 8);
-    bool imageData = false;
+    ChunkFeed feed = ChunkFeed::Whole;
+    bool afterImageData = false;
     while (at < count) {
         if (at == chunkEnd) {  // a chunk starts: its length and type, data and check word
             size_t left = count - at;
             size_t length = left >= 4 ? size_t(Be32(bytes + at)) : 0;
             chunkEnd = at + std::min(left, length + 12);
-            imageData = left >= 8 && std::memcmp(bytes + at + 4, "IDAT", 4) == 0;
+            d.chunk = at;
+            feed = left >= 8 ? FeedOf(bytes + at + 4, length, afterImageData) : ChunkFeed::Whole;
+            afterImageData = afterImageData || feed == ChunkFeed::ImageData;
+            if (feed == ChunkFeed::PassedOver) {
+                at = chunkEnd;
+                continue;
+            }
         }
         size_t piece = chunkEnd - at;
-        if (imageData) piece = std::min(piece, PngPieceBytes);
+        if (feed == ChunkFeed::ImageData) piece = std::min(piece, PngPieceBytes);
+        else if (at == d.chunk && at > 0) piece = std::min<size_t>(piece, 8);
         d.fed += Sint64(piece);
         png_process_data(d.png, d.info, const_cast<Uint8*>(bytes + at), piece);
         at += piece;
+        if (feed == ChunkFeed::UnknownCritical) {  // in libpng's words
+            std::snprintf(d.why, sizeof d.why, "%.4s: unhandled critical chunk",
+                          reinterpret_cast<const char*>(bytes + d.chunk + 4));
+            return;
+        }
     }
+}
+
+// The check word of every chunk libpng finishes is checked by libpng; the chunk it was fed
+// when the last row came it never finishes, so its word is checked here over the file's
+// bytes, without inflating any more of it. A file that ends before the word (a file cut
+// short) is read as far as it goes.
+bool LastChunkHolds(const PngDecoding& d, const Uint8* bytes, size_t count) {
+    if (count - d.chunk < 8) return true;
+    size_t end = d.chunk + 8 + size_t(Be32(bytes + d.chunk));
+    if (end > count || count - end < 4) return true;
+    return Crc32(bytes + d.chunk + 4, end - d.chunk - 4) == Uint32(Be32(bytes + end));
 }
 
 }  // namespace
@@ -144,6 +224,11 @@ PngPicture DecodePng(const Uint8* bytes, size_t count) {
     else std::snprintf(d.why, sizeof d.why, "the PNG decoder could not be made");
     if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
     out.bytesFed = d.fed;
+    if (d.complete && !LastChunkHolds(d, bytes, count)) {
+        d.complete = false;
+        std::snprintf(d.why, sizeof d.why, "%.4s: CRC error",
+                      reinterpret_cast<const char*>(bytes + d.chunk + 4));
+    }
     if (d.complete) {
         out.argb = d.argb;
         out.hasAlpha = d.hasAlpha;

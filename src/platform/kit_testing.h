@@ -21,7 +21,8 @@ long DecodedMovieFrames();
 long PicturesDecoded();
 // Bytes of picture files handed to their decoders so far: a BMP's or JPEG's as far as its
 // decoder read them; a PNG's as far as they were fed to its decoder, in pieces of at most
-// 64 KiB (a chunk other than image data whole) until its last row had come.
+// 64 KiB (a chunk other than image data whole) until its last row had come, leaving out the
+// chunks passed over unread.
 long long PictureBytesDecoded();
 // Textures made so far for pictures, atlas pages and glyph pages (not movies).
 long PictureTexturesMade();

@@ -1,6 +1,7 @@
 #include "bad_picture_files.h"
 
 #include <algorithm>
+#include <array>
 
 #include "bad_file_bytes.h"
 
@@ -10,18 +11,22 @@ using badfiles::PutBe;
 using badfiles::WriteFileBytes;
 
 uint32_t Crc32(const std::string& bytes) {
+    // A byte at a time through a table, so that a chunk of many megabytes takes a blink.
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; n++) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; k++) c = c & 1 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
     uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        crc ^= b;
-        for (int k = 0; k < 8; k++) crc = crc & 1 ? (crc >> 1) ^ 0xEDB88320u : crc >> 1;
-    }
+    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
     return ~crc;
 }
 
-namespace {
-
-// A chunk: its length, type, data and check word.
-std::string Chunk(const char* type, const std::string& data) {
+std::string PngChunk(const char* type, const std::string& data) {
     std::string out;
     PutBe(out, uint32_t(data.size()), 4);
     std::string typed = type + data;
@@ -29,6 +34,22 @@ std::string Chunk(const char* type, const std::string& data) {
     PutBe(out, Crc32(typed), 4);
     return out;
 }
+
+std::vector<PngChunkPlace> PngChunks(const std::string& file) {
+    std::vector<PngChunkPlace> chunks;
+    for (size_t at = 8; at + 12 <= file.size();) {
+        PngChunkPlace chunk;
+        chunk.type = file.substr(at + 4, 4);
+        chunk.start = at;
+        for (int i = 0; i < 4; i++) chunk.length = chunk.length << 8 | (unsigned char)file[at + i];
+        if (chunk.length > file.size() - at - 12) break;
+        chunks.push_back(chunk);
+        at = chunk.CheckWord() + 4;
+    }
+    return chunks;
+}
+
+namespace {
 
 constexpr uint32_t AdlerBase = 65521;
 
@@ -192,16 +213,16 @@ std::string PngAround(const PngImage& image, const std::string& stream, size_t c
     header.push_back(char(image.colourType));
     header += std::string("\0\0", 2);
     header.push_back(char(image.interlaced ? 1 : 0));
-    std::string file = "\x89PNG\r\n\x1a\n" + Chunk("IHDR", header);
+    std::string file = "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", header);
     if (!image.palette.empty())
-        file += Chunk("PLTE", std::string(image.palette.begin(), image.palette.end()));
+        file += PngChunk("PLTE", std::string(image.palette.begin(), image.palette.end()));
     if (!image.transparency.empty())
-        file += Chunk("tRNS", std::string(image.transparency.begin(), image.transparency.end()));
+        file += PngChunk("tRNS", std::string(image.transparency.begin(), image.transparency.end()));
     file += before;
     if (dataStart) *dataStart = file.size();
     for (size_t at = 0; at < stream.size(); at += chunkBytes)
-        file += Chunk("IDAT", stream.substr(at, chunkBytes));
-    return file + Chunk("IEND", "");
+        file += PngChunk("IDAT", stream.substr(at, chunkBytes));
+    return file + PngChunk("IEND", "");
 }
 
 std::string StoredStream(const std::string& raw) {
@@ -234,9 +255,9 @@ int PngChannels(int colourType) {
     }
 }
 
-std::string PngFile(const PngImage& image) {
+std::string PngFile(const PngImage& image, const std::string& before, size_t chunkBytes) {
     std::string stream = StoredStream(RawRows(image));
-    return PngAround(image, stream, stream.size());
+    return PngAround(image, stream, chunkBytes ? chunkBytes : stream.size(), before);
 }
 
 long long WritePngWithTrailingZeros(const std::string& path, const PngImage& image,
@@ -260,7 +281,7 @@ long long WritePngWithTrailingZeros(const std::string& path, const PngImage& ima
 }
 
 bool WritePngWithDamagedComment(const std::string& path, const PngImage& image) {
-    std::string comment = Chunk("tEXt", std::string("Comment\0made by hand", 20));
+    std::string comment = PngChunk("tEXt", std::string("Comment\0made by hand", 20));
     comment[comment.size() - 1] ^= 0x5A;
     std::string stream = StoredStream(RawRows(image));
     return WriteFileBytes(path, PngAround(image, stream, stream.size(), comment));
@@ -276,6 +297,28 @@ bool WritePngEndingHalfWayThroughItsRows(const std::string& path, const PngImage
     std::string stream = StoredStream(RawRows(image));
     stream.resize(stream.size() / 2);
     return WriteFileBytes(path, PngAround(image, stream, stream.size()));
+}
+
+bool AddPngComment(const std::string& path, size_t textBytes) {
+    std::string file;
+    if (!badfiles::ReadFileBytes(path, &file)) return false;
+    std::vector<PngChunkPlace> chunks = PngChunks(file);
+    if (file.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || chunks.empty() || chunks[0].type != "IHDR")
+        return false;
+    // Built in place, a chunk of many megabytes copied as little as may be.
+    const std::string words = "Made by hand, as long as a comment may be. ";
+    std::string typed("tEXtComment\0", 12);
+    typed.reserve(4 + textBytes);
+    while (typed.size() < 4 + textBytes)
+        typed.append(words, 0, std::min(words.size(), 4 + textBytes - typed.size()));
+    size_t headerEnd = chunks[0].CheckWord() + 4;
+    std::string out = file.substr(0, headerEnd);
+    out.reserve(file.size() + typed.size() + 8);
+    PutBe(out, uint32_t(textBytes), 4);
+    out += typed;
+    PutBe(out, Crc32(typed), 4);
+    out.append(file, headerEnd, std::string::npos);
+    return WriteFileBytes(path, out);
 }
 
 }  // namespace badpictures

@@ -29,12 +29,31 @@ int PngChannels(int colourType);
 // down (4 a pixel), blue along the diagonal (2 a pixel); for sides up to 64.
 PngImage GradientPicture(int side);
 
-// The whole file: signature, header, palette and transparency chunks, the image data (its
-// rows stored uncompressed in one zlib stream) in one chunk, and the end chunk.
-std::string PngFile(const PngImage& image);
+// The whole file: signature, header, palette and transparency chunks, `before` (whole chunks,
+// as PngChunk makes them), the image data (its rows stored uncompressed in one zlib stream) in
+// chunks of at most `chunkBytes` (all in one when 0), and the end chunk.
+std::string PngFile(const PngImage& image, const std::string& before = "", size_t chunkBytes = 0);
 
 // The check word of a PNG chunk (CRC-32 over its type and data).
 uint32_t Crc32(const std::string& bytes);
+
+// A chunk: its length, type, data and check word.
+std::string PngChunk(const char* type, const std::string& data);
+
+// Where a chunk lies in a PNG file: its type, the offset of its length field, and the length
+// of its data (its check word follows the data).
+struct PngChunkPlace {
+    std::string type;
+    size_t start = 0, length = 0;
+    size_t Data() const { return start + 8; }
+    size_t CheckWord() const { return start + 8 + length; }
+};
+// The file's chunks in order, as far as they are whole.
+std::vector<PngChunkPlace> PngChunks(const std::string& file);
+
+// The PNG at `path` given a comment chunk after its header whose data (a keyword and plain
+// words) is `textBytes` long: still a true picture, whose decoder meets the comment first.
+bool AddPngComment(const std::string& path, size_t textBytes);
 
 // A true PNG whose compressed image data goes on after the picture's last row with
 // `zeroBytes` zero bytes, compressed about a thousand to one (a GiB of them in about 1 MB),

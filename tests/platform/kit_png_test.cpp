@@ -157,7 +157,57 @@ bool HasAlpha(const PngImage& image) {
     return false;
 }
 
-class PngTest : public KitTest {};
+class PngTest : public KitTest {
+protected:
+    // Loads the file, which must load without a word, and draws it with transparency off at
+    // (8, 8) and with it on beside, over grey: every pixel as the image states it.
+    void ExpectDrawnAsStated(const std::string& path, const PngImage& image);
+};
+
+void PngTest::ExpectDrawnAsStated(const std::string& path, const PngImage& image) {
+    ::testing::internal::CaptureStderr();
+    int picture = LoadImageFile(path.c_str(), 0);
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_GT(picture, 0) << said;
+    EXPECT_EQ(said, "");
+    const int opaqueX = 8, clearX = 16 + image.width, top = 8;
+    DrawRectShape(0, 0, 640, 480, ColorFromRgb(GreyLevel, GreyLevel, GreyLevel), 1);
+    DrawImage(opaqueX, top, picture, 0);
+    DrawImage(clearX, top, picture, 1);
+    std::vector<unsigned> screen = Screen();
+    bool alpha = HasAlpha(image);
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < image.height; y++) {
+        for (int x = 0; x < image.width; x++) {
+            Expected p = PixelOf(image, x, y);
+            unsigned opaque = screen[size_t(top + y) * 640 + opaqueX + x];
+            unsigned drawn = screen[size_t(top + y) * 640 + clearX + x];
+            // With transparency: the alpha over grey, or without an alpha channel pure
+            // black keyed out.
+            unsigned a = alpha ? p.alpha : p.rgb == 0 ? 0 : 255;
+            bool ok = opaque == (0xFF000000u | p.rgb);
+            for (int shift : {16, 8, 0}) {
+                int c = int((p.rgb >> shift) & 255);
+                int want = int((c * a + GreyLevel * (255 - a) + 127) / 255);
+                int got = int((drawn >> shift) & 255);
+                int slack = a == 0 || a == 255 ? 0 : 2;
+                ok = ok && got >= want - slack && got <= want + slack;
+            }
+            if (ok) continue;
+            if (wrong++ < 4) {
+                char line[160];
+                std::snprintf(line, sizeof line,
+                              "(%d, %d): file %06X alpha %u, drawn opaque %08X, with "
+                              "transparency %08X\n",
+                              x, y, p.rgb, a, opaque, drawn);
+                first += line;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0) << first;
+    DeleteImage(picture, 0);
+}
 
 TEST_F(PngTest, EveryColourTypeAndBitDepthDecodesToThePixelsItsFileStates) {
     const PngRow rows[] = {
@@ -203,55 +253,14 @@ TEST_F(PngTest, EveryColourTypeAndBitDepthDecodesToThePixelsItsFileStates) {
         PngImage image = ImageOf(row);
         std::string path = ScratchPath(std::string(row.name) + ".png");
         ASSERT_TRUE(badfiles::WriteFileBytes(path, badpictures::PngFile(image)));
-        ::testing::internal::CaptureStderr();
-        int picture = LoadImageFile(path.c_str(), 0);
-        std::string said = ::testing::internal::GetCapturedStderr();
-        ASSERT_GT(picture, 0) << said;
-        EXPECT_EQ(said, "");
-        // Drawn with transparency off at (8, 8) and with it on beside, over grey.
-        const int opaqueX = 8, clearX = 16 + row.width, top = 8;
-        DrawRectShape(0, 0, 640, 480, ColorFromRgb(GreyLevel, GreyLevel, GreyLevel), 1);
-        DrawImage(opaqueX, top, picture, 0);
-        DrawImage(clearX, top, picture, 1);
-        std::vector<unsigned> screen = Screen();
-        bool alpha = HasAlpha(image);
-        int wrong = 0;
-        std::string first;
-        for (int y = 0; y < row.height; y++) {
-            for (int x = 0; x < row.width; x++) {
-                Expected p = PixelOf(image, x, y);
-                unsigned opaque = screen[size_t(top + y) * 640 + opaqueX + x];
-                unsigned drawn = screen[size_t(top + y) * 640 + clearX + x];
-                // With transparency: the alpha over grey, or without an alpha channel pure
-                // black keyed out.
-                unsigned a = alpha ? p.alpha : p.rgb == 0 ? 0 : 255;
-                bool ok = opaque == (0xFF000000u | p.rgb);
-                for (int shift : {16, 8, 0}) {
-                    int c = int((p.rgb >> shift) & 255);
-                    int want = int((c * a + GreyLevel * (255 - a) + 127) / 255);
-                    int got = int((drawn >> shift) & 255);
-                    int slack = a == 0 || a == 255 ? 0 : 2;
-                    ok = ok && got >= want - slack && got <= want + slack;
-                }
-                if (ok) continue;
-                if (wrong++ < 4) {
-                    char line[160];
-                    std::snprintf(line, sizeof line,
-                                  "(%d, %d): file %06X alpha %u, drawn opaque %08X, with "
-                                  "transparency %08X\n",
-                                  x, y, p.rgb, a, opaque, drawn);
-                    first += line;
-                }
-            }
-        }
-        EXPECT_EQ(wrong, 0) << first;
-        DeleteImage(picture, 0);
+        ExpectDrawnAsStated(path, image);
     }
 }
 
-// A true picture the decoder warns about (a comment chunk whose check word is wrong) loads
-// without a word on stderr; one it cannot decode fails in one line of the kit's, naming the
-// file, and nothing of the decoder's own.
+// A true picture the decoder warns about (a transparency chunk too short for an RGB picture,
+// which it drops) loads without a word on stderr, as does one with a comment chunk whose check
+// word is wrong (passed over unread); one it cannot decode fails in one line of the kit's,
+// naming the file, and nothing of the decoder's own.
 TEST_F(PngTest, TheDecodersOwnWarningsAndErrorsNeverReachStderr) {
     PngImage image;
     image.width = 4;
@@ -260,12 +269,19 @@ TEST_F(PngTest, TheDecodersOwnWarningsAndErrorsNeverReachStderr) {
     for (int i = 0; i < 8 * 3; i++) image.samples.push_back(uint16_t(40 + i * 9));
     std::string commented = ScratchPath("damaged-comment.png");
     ASSERT_TRUE(badpictures::WritePngWithDamagedComment(commented, image));
-    ::testing::internal::CaptureStderr();
-    int picture = LoadImageFile(commented.c_str(), 0);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    ASSERT_GT(picture, 0);
-    DrawImage(0, 0, picture, 0);
-    EXPECT_EQ(Pixel(3, 1), Rgb(40 + 21 * 9, 40 + 22 * 9, 40 + 23 * 9));
+    PngImage shortKey = image;
+    shortKey.transparency = {0, 40};  // an RGB key takes 6 bytes
+    std::string keyed = ScratchPath("short-transparency.png");
+    WriteBytes(keyed, badpictures::PngFile(shortKey));
+    for (const std::string& path : {commented, keyed}) {
+        SCOPED_TRACE(path);
+        ::testing::internal::CaptureStderr();
+        int picture = LoadImageFile(path.c_str(), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+        ASSERT_GT(picture, 0);
+        DrawImage(0, 0, picture, 0);
+        EXPECT_EQ(Pixel(3, 1), Rgb(40 + 21 * 9, 40 + 22 * 9, 40 + 23 * 9));
+    }
 
     const struct {
         const char* file;
@@ -282,6 +298,117 @@ TEST_F(PngTest, TheDecodersOwnWarningsAndErrorsNeverReachStderr) {
         ::testing::internal::CaptureStderr();
         EXPECT_EQ(LoadImageFile(path.c_str(), 0), -1);
         EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "said twice";
+    }
+}
+
+// Which chunk of a file: the first of a type, or the one holding the byte at `holding`.
+const badpictures::PngChunkPlace* FindChunk(const std::vector<badpictures::PngChunkPlace>& chunks,
+                                            const char* type, size_t holding = 0) {
+    for (const auto& chunk : chunks)
+        if (chunk.type == type && (holding == 0 || holding < chunk.CheckWord())) return &chunk;
+    return nullptr;
+}
+
+// Every chunk the decoder reads has its check word checked, the one it was reading when the
+// last row came too: a bit flipped in any of them (a sample of the last row, that chunk's
+// check word, an earlier chunk of image data, the palette, the transparency chunk) is refused
+// by name, as any damaged picture is, never drawn wrong without a word. The picture's
+// compressed data goes on after its last row (as a real encoder's may, with the end of its
+// stream), so the stream's own check is never reached. The picture as written, and cut short
+// before the check word of the chunk holding its last row (a file cut short is read as far as
+// it goes), decode to its own pixels.
+TEST_F(PngTest, ABitFlippedInAChunkTheDecoderReadsIsRefused) {
+    // A 16 x 16 palette picture whose transparency chunk makes some entries clear or
+    // translucent, its image data in chunks of 100 bytes.
+    PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 16, 16, Clear::Translucent});
+    std::string written = ScratchPath("flipped-source.png");
+    long long rowsEnd = badpictures::WritePngWithTrailingZeros(written, image, 1 << 16, 100);
+    std::string file;
+    ASSERT_GT(rowsEnd, 0);
+    ASSERT_TRUE(badfiles::ReadFileBytes(written, &file));
+    std::vector<badpictures::PngChunkPlace> chunks = badpictures::PngChunks(file);
+    const size_t lastSample = size_t(rowsEnd - 1);
+    const badpictures::PngChunkPlace* lastRows = FindChunk(chunks, "IDAT", lastSample);
+    ASSERT_NE(lastRows, nullptr);
+    ASSERT_NE(lastRows, FindChunk(chunks, "IDAT"));
+    ASSERT_LT(lastRows->CheckWord() + 4, file.size() - 12) << "more image data must follow";
+    const struct {
+        const char* name;
+        size_t at;
+        int bit;
+    } flips[] = {
+        {"last-row-sample.png", lastSample, 0},
+        {"last-row-chunk-check-word.png", lastRows->CheckWord() + 1, 3},
+        {"earlier-data.png", FindChunk(chunks, "IDAT")->Data() + 50, 0},
+        {"earlier-data-check-word.png", FindChunk(chunks, "IDAT")->CheckWord(), 7},
+        {"palette.png", FindChunk(chunks, "PLTE")->Data() + 4, 1},
+        {"transparency.png", FindChunk(chunks, "tRNS")->Data() + 1, 0},
+        {"transparency-check-word.png", FindChunk(chunks, "tRNS")->CheckWord() + 3, 5},
+    };
+    for (const auto& f : flips) {
+        SCOPED_TRACE(f.name);
+        std::string flipped = file;
+        flipped[f.at] = char(flipped[f.at] ^ (1 << f.bit));
+        std::string path = ScratchPath(f.name);
+        WriteBytes(path, flipped);
+        ExpectRefused(path, "CRC error", [&] { return LoadImageFile(path.c_str(), 0); });
+    }
+    const struct {
+        const char* name;
+        size_t bytes;
+    } whole[] = {
+        {"as-written.png", file.size()},
+        {"cut-before-last-rows-check-word.png", lastRows->CheckWord()},
+    };
+    for (const auto& w : whole) {
+        SCOPED_TRACE(w.name);
+        std::string path = ScratchPath(w.name);
+        WriteBytes(path, file.substr(0, w.bytes));
+        ExpectDrawnAsStated(path, image);
+    }
+}
+
+// Chunks the game has no use for (a comment of megabytes, a colour profile, gamma, chromaticity,
+// significant bits, a background colour, the physical pixel size) are passed over unread: the
+// picture decodes to its own pixels while its decoder is fed none of them. A chunk the decoder
+// must know and does not (one whose type marks it critical) is still refused after the
+// decoder is fed its first bytes only, and so is a chunk whose type is no chunk type.
+TEST_F(PngTest, ChunksThePicturesDoNotUseAreNeverFedToTheDecoder) {
+    PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 16, 16, Clear::Translucent});
+    const std::string comment = "Comment" + std::string(1, '\0') + std::string(4 << 20, 'w');
+    std::string unused = badpictures::PngChunk("tEXt", comment) +
+                         badpictures::PngChunk("iCCP", std::string("icc\0\0\x78\x01junk", 12)) +
+                         badpictures::PngChunk("gAMA", badfiles::BeBytes(45455 / 2, 4)) +
+                         badpictures::PngChunk("cHRM", std::string(32, '\x10')) +
+                         badpictures::PngChunk("sBIT", "\x02\x03\x04") +
+                         badpictures::PngChunk("bKGD", "\x05") +
+                         badpictures::PngChunk("pHYs", std::string("\0\0\x0b\x13\0\0\x0b\x13\x01", 9));
+    std::string file = badpictures::PngFile(image, unused);
+    std::string path = ScratchPath("unused-chunks.png");
+    WriteBytes(path, file);
+    long long fedBefore = PictureBytesDecoded();
+    ExpectDrawnAsStated(path, image);
+    EXPECT_LE(PictureBytesDecoded() - fedBefore, (long long)(file.size() - unused.size()));
+
+    const std::string megabytes(4 << 20, 'c');
+    const struct {
+        const char* name;
+        std::string chunk;
+        const char* says;
+        long long fedAtMost;
+    } refused[] = {
+        {"unknown-critical.png", badpictures::PngChunk("CRIT", megabytes),
+         "unhandled critical chunk", 64 << 10},
+        {"no-chunk-type.png", badpictures::PngChunk("c1t!", megabytes), "invalid chunk type",
+         64 << 10},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name);
+        std::string refusedPath = ScratchPath(r.name);
+        WriteBytes(refusedPath, badpictures::PngFile(image, r.chunk));
+        long long before = PictureBytesDecoded();
+        ExpectRefused(refusedPath, r.says, [&] { return LoadImageFile(refusedPath.c_str(), 0); });
+        EXPECT_LE(PictureBytesDecoded() - before, r.fedAtMost);
     }
 }
 

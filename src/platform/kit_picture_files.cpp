@@ -61,7 +61,10 @@ const char* WalkBmp(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
     }
     out->dataBytes = fileBytes;
     bool plainRows = compression == 0 || compression == 3 || compression == 6;
-    if (plainRows && bits > 0 && bits <= 32) {
+    // Rows are measured only for sides the kit decodes (a larger picture is refused from its
+    // header anyway): sides of billions of pixels multiplied out would overflow.
+    bool decodable = out->width <= MaxPictureSide && out->height <= MaxPictureSide;
+    if (plainRows && bits > 0 && bits <= 32 && decodable) {
         long long stride = (out->width * bits + 31) / 32 * 4;
         long long end = offset + stride * out->height;
         if (end > 0 && end < fileBytes) out->dataBytes = end;

@@ -437,6 +437,85 @@ TEST_F(ImageTest, APictureClaimingAnAbsurdSizeIsRefusedFromItsHeader) {
     EXPECT_EQ(Pixel(100, 5), Rgb(0, 255, 0));
 }
 
+// Sides at the extremes of what each kind of header can hold (0, 1, 65535, 2^31 - 1, 2^31,
+// 2^32 - 1; a BMP's 32-bit sides negative for a picture stored top row first) are met without
+// harm: nothing worked out from them overflows (the sanitizer pass runs this row too), a
+// picture beyond the largest is refused by name from its header, one with no pixels or a
+// negative BMP width by name from its decoder, and a true 1 x 1 picture loads.
+TEST_F(ImageTest, SidesAtTheExtremesOfEveryHeaderAreRefusedByNameOrDecoded) {
+    enum class Outcome { Claims, RefusedByDecoder, Decoded };
+    badpictures::PngImage dot;
+    dot.width = dot.height = 1;
+    dot.colourType = 2;
+    dot.samples = {0xC0, 0x80, 0x40};
+    const std::string bmpDot("\x40\x80\xC0\x00", 4);  // one row: blue, green, red, padding
+    const struct {
+        const char* file;
+        std::string bytes;
+        Outcome outcome;
+        const char* size;  // as a refusal from the header says it
+    } cases[] = {
+        {"png-0x1.png", PngHeader(0, 1), Outcome::RefusedByDecoder, nullptr},
+        {"png-1x0.png", PngHeader(1, 0), Outcome::RefusedByDecoder, nullptr},
+        {"png-1x1.png", badpictures::PngFile(dot), Outcome::Decoded, nullptr},
+        {"png-65535.png", PngHeader(65535, 65535), Outcome::Claims, "65535x65535"},
+        {"png-2g-1.png", PngHeader(0x7FFFFFFF, 0x7FFFFFFF), Outcome::Claims, "2147483647x2147483647"},
+        {"png-2g.png", PngHeader(0x80000000u, 1), Outcome::Claims, "2147483648x1"},
+        {"png-4g-1.png", PngHeader(0xFFFFFFFFu, 0xFFFFFFFFu), Outcome::Claims, "4294967295x4294967295"},
+        {"bmp-0x1.bmp", BmpHeader(0, 1), Outcome::RefusedByDecoder, nullptr},
+        {"bmp-1x0.bmp", BmpHeader(1, 0), Outcome::RefusedByDecoder, nullptr},
+        {"bmp-1x1.bmp", BmpHeader(1, 1) + bmpDot, Outcome::Decoded, nullptr},
+        {"bmp-1x1-top-row-first.bmp", BmpHeader(1, -1) + bmpDot, Outcome::Decoded, nullptr},
+        {"bmp-negative-width.bmp", BmpHeader(-1, 1) + bmpDot, Outcome::RefusedByDecoder, nullptr},
+        {"bmp-65535.bmp", BmpHeader(65535, 65535), Outcome::Claims, "65535x65535"},
+        {"bmp-2g-1.bmp", BmpHeader(0x7FFFFFFF, 0x7FFFFFFF), Outcome::Claims, "2147483647x2147483647"},
+        {"bmp-2g.bmp", BmpHeader(INT32_MIN, INT32_MIN), Outcome::Claims, "2147483648x2147483648"},
+        {"bmp-2g-1-top-row-first.bmp", BmpHeader(0x7FFFFFFF, -0x7FFFFFFF), Outcome::Claims,
+         "2147483647x2147483647"},
+        {"old-bmp-0x1.bmp", OldBmpHeader(0, 1), Outcome::RefusedByDecoder, nullptr},
+        {"old-bmp-1x0.bmp", OldBmpHeader(1, 0), Outcome::RefusedByDecoder, nullptr},
+        {"old-bmp-1x1.bmp", OldBmpHeader(1, 1) + bmpDot, Outcome::Decoded, nullptr},
+        {"old-bmp-65535.bmp", OldBmpHeader(65535, 65535), Outcome::Claims, "65535x65535"},
+        {"jpeg-0x1.jpg", JpegHeader(0, 1, 0), Outcome::RefusedByDecoder, nullptr},
+        {"jpeg-1x0.jpg", JpegHeader(1, 0, 0), Outcome::RefusedByDecoder, nullptr},
+        {"jpeg-1x1.jpg", JpegBytes(1, 1, 0xC08040, false), Outcome::Decoded, nullptr},
+        {"jpeg-65535.jpg", JpegHeader(65535, 65535, 0), Outcome::Claims, "65535x65535"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string path = ScratchPath(c.file);
+        WriteBytes(path, c.bytes);
+        auto load = [&] { return LoadImageFile(path.c_str(), 0); };
+        long decodedBefore = PicturesDecoded();
+        switch (c.outcome) {
+        case Outcome::Claims: ExpectRefused(path, c.size, load, PicturesDecoded); break;
+        case Outcome::RefusedByDecoder:
+            ExpectRefused(path, "cannot load picture", load);
+            EXPECT_EQ(PicturesDecoded(), decodedBefore + 1);
+            break;
+        case Outcome::Decoded: {
+            ::testing::internal::CaptureStderr();
+            int picture = load();
+            std::string said = ::testing::internal::GetCapturedStderr();
+            ASSERT_GT(picture, 0) << said;
+            EXPECT_EQ(said, "");
+            int w = 0, h = 0;
+            EXPECT_EQ(0, GetImageSize(picture, &w, &h));
+            EXPECT_EQ(w, 1);
+            EXPECT_EQ(h, 1);
+            ClearDrawTarget();
+            DrawImage(0, 0, picture, 0);
+            unsigned p = Pixel(0, 0);
+            EXPECT_NEAR(Red(p), 0xC0, 4);
+            EXPECT_NEAR(Green(p), 0x80, 4);
+            EXPECT_NEAR(Blue(p), 0x40, 4);
+            DeleteImage(picture, 0);
+            break;
+        }
+        }
+    }
+}
+
 // The first bytes of files of other formats the image library knows, each claiming
 // 20000 x 20000 pixels where it has a size at all.
 std::string GifHeader() {

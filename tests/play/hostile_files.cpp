@@ -3,7 +3,7 @@
 // game meets the same bytes as the kit's tests do.
 //
 // Usage: hostile-files <kind> <path> [<argument>]   writes one file of that kind (below), or
-//                                                   edits it (claim-size)
+//                                                   edits it (claim-size, long-comment-png)
 //        hostile-files listen <port file> <requests file>
 //
 // The listener takes connections on a free port of 127.0.0.1, which it writes to the port file
@@ -47,6 +47,12 @@ bool ZerosAfterRowsPng(const std::string& path, const char*) {
                                                   size_t(1) << 16) > 0;
 }
 
+// A PNG (the stand-in set's, copied to the path first) given a comment chunk of 90 MiB after
+// its header: still a true picture, of about 90 MiB.
+bool LongCommentPng(const std::string& path, const char*) {
+    return badpictures::AddPngComment(path, size_t(90) << 20);
+}
+
 // ---- Movies ----
 
 // An HLS playlist whose one segment is at http://127.0.0.1:<port>/seg.ts.
@@ -86,6 +92,7 @@ const struct Kind {
 } Kinds[] = {
     {"oversized-title-mp3", OversizedTitleMp3},
     {"zeros-after-rows-png", ZerosAfterRowsPng},
+    {"long-comment-png", LongCommentPng},
     {"hls-playlist", HlsPlaylist},
     {"concat-list", ConcatList},
     {"quicktime-sample-flood", QuickTimeSampleFlood},

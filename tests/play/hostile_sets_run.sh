@@ -2,7 +2,8 @@
 # The game started in folders whose asset sets a hostile hand has made, each set of its own
 # (the stand-in set as links, some files replaced), then, as the set `all`, the bad files of
 # the sound, padded, jpeg, pictures, tag, png and mjpeg sets together (the other sets put
-# their files where one of these puts its own: the sound effects, or Stage 0's movie):
+# their files where one of these puts its own: the sound effects, Stage 0's movie, or the
+# frame's pictures):
 #   sound     ok.wav's header claims 2 GiB of samples, the file extended (sparse) to 2 GiB
 #   padded    eight pictures loaded at the start each padded to 95 MB
 #   jpeg      the title's background a 4096 x 4096 progressive JPEG with thousands of empty
@@ -17,6 +18,9 @@
 #   u-law     every sound effect 8 MiB of u-law at 1,200,000 Hz
 #   png       three pictures of the start a 64 x 64 PNG whose compressed data goes on with a
 #             GiB of zeros after its last row (about 1 MB)
+#   text      the frame's first two pictures and the life star each a true PNG with a comment
+#             of 90 MiB before its image data (94 MB each: written when the set is made, about
+#             a second each)
 # and Stage 0's movie (dat/img/back/back100.wmv) as
 #   hls       an HLS playlist whose segment is at the script's listener
 #   fifo      an ffconcat list naming a pipe beside it (that no one writes to)
@@ -56,7 +60,7 @@ hostile="$build/hostile-files"
 [ -x "$game" ] || fail "no stage launcher at $game"
 [ -x "$hostile" ] || fail "no hostile-files at $hostile"
 assets="$build/run"
-all_sets="sound padded jpeg pictures tag noise ima ms-adpcm u-law png hls fifo self flood dense mjpeg all"
+all_sets="sound padded jpeg pictures tag noise ima ms-adpcm u-law png text hls fifo self flood dense mjpeg all"
 sets=${*:-$all_sets}
 
 # The game's two cores: the first two of the cores the script may use (0 and 1 on a machine
@@ -106,6 +110,7 @@ done
 # and kept (files that must load, never named).
 padded_names="board/frame00.png board/frame01.png board/frame02.png board/frame03.png board/getSpell0.png board/getSpell1.png board/talkBack.png char/p0.png"
 zeros_names="back/back001.png board/starLife.png board/starBomb.png"
+text_names="board/frame00.png board/frame01.png board/starLife.png"
 effects=$(cd "$assets" && echo dat/se/*.wav)
 make_set() {
   local name=$1 dir="$work/$1" f
@@ -147,6 +152,14 @@ make_set() {
       kept+=("dat/img/$f")
     done
     ;;&
+  text)
+    for f in $text_names; do
+      cp "$assets/dat/img/$f" "$files/text-${f##*/}"
+      "$hostile" long-comment-png "$files/text-${f##*/}"
+      ln -sf "$files/text-${f##*/}" "$dir/dat/img/$f"
+      kept+=("dat/img/$f")
+    done
+    ;;
   pictures | all)
     # Every PNG still the stand-in's. Past the memory budget each is refused in a line of its
     # own, which the 40 lines leave out. The pictures that fit the budget are decoded at the

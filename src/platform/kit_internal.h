@@ -251,7 +251,9 @@ struct PngPicture {
     Sint64 bytesFed = 0;          // the bytes handed to the decoder
     char why[200] = "";           // why it cannot be decoded
 };
-// Decodes a PNG's bytes up to its last row: compressed data after that row is never inflated.
+// Decodes a PNG's bytes up to its last row: compressed data after that row is never inflated,
+// every chunk read has its check word checked (the one holding the last row too), and chunks
+// before the image data that do not make its pixels are passed over unread.
 PngPicture DecodePng(const Uint8* bytes, size_t count);
 
 // ---- pictures (kit_images.cpp) ----

@@ -21,9 +21,9 @@
 // things it reads past, as a transparency chunk of the wrong length) are dropped; its errors
 // become the reason the kit gives, in its one line about the file.
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -33,20 +33,11 @@
 namespace kit {
 namespace {
 
-// The check word of a chunk: CRC-32 over its type and data, a byte at a time through a table.
+// The check word of a chunk: CRC-32 over its type and data.
 Uint32 Crc32(const Uint8* bytes, size_t count) {
-    static const auto table = [] {
-        std::array<Uint32, 256> t{};
-        for (Uint32 n = 0; n < 256; n++) {
-            Uint32 c = n;
-            for (int k = 0; k < 8; k++) c = c & 1 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    Uint32 crc = 0xFFFFFFFFu;
-    for (size_t i = 0; i < count; i++) crc = table[(crc ^ bytes[i]) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes at most 4 GiB a call; a chunk holds less than 2 GiB.
+    return Uint32(crc32(crc, bytes, uInt(count)));
 }
 
 // Image data is fed in pieces of at most this many bytes; every other chunk fed is fed whole

@@ -1,7 +1,8 @@
 #include "bad_picture_files.h"
 
+#include <zlib.h>
+
 #include <algorithm>
-#include <array>
 
 #include "bad_file_bytes.h"
 
@@ -11,19 +12,8 @@ using badfiles::PutBe;
 using badfiles::WriteFileBytes;
 
 uint32_t Crc32(const std::string& bytes) {
-    // A byte at a time through a table, so that a chunk of many megabytes takes a blink.
-    static const auto table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; n++) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; k++) c = c & 1 ? (c >> 1) ^ 0xEDB88320u : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    return uint32_t(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()),
+                          uInt(bytes.size())));
 }
 
 std::string PngChunk(const char* type, const std::string& data) {

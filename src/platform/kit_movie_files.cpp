@@ -45,6 +45,9 @@ constexpr Uint32 BroadcastFlag = 0x01;
 constexpr Uint64 LeastDataBytesWithAnEnd = 100;
 constexpr Uint64 MostDataBytesWithAnEnd = Uint64(std::numeric_limits<Sint64>::max());
 
+// A size the file declares is used only once it is clamped to the file's own size, at most the
+// largest movie file's (1 GB, as the kit opens it), so the walk's sums of places and sizes stay
+// far within 64 bits.
 struct ObjectHead {
     Uint8 guid[16];
     Uint64 declared;  // the size as the file gives it

@@ -247,6 +247,15 @@ struct Movie {
     int64_t anchorPosition = 0;
 };
 
+// What FFmpeg has read of movie files, and the guards movies are opened under, for the kit's
+// own tests (kit_testing.h).
+long bytesRead = 0;
+const Movie* watched = nullptr;  // the movie that began to open last, while it is open
+Sint64 watchedFurthest = 0, watchedLatest = 0;
+int guards = MovieGuardsAll;
+
+bool Guarded(int guard) { return (guards & guard) != 0; }
+
 Movie* MovieOf(int handle) {
     Picture* picture = FindPicture(handle);
     if (!picture || !picture->sheet->movie) return nullptr;
@@ -255,6 +264,7 @@ Movie* MovieOf(int handle) {
 
 void FreeMovie(Movie* m) {
     if (!m) return;
+    if (m == watched) watched = nullptr;
     ff.sws_freeContext(m->scaler);
     ff.av_frame_free(&m->shown);
     ff.av_frame_free(&m->next);
@@ -582,6 +592,11 @@ int ReadMovieFile(void* opaque, uint8_t* into, int size) {
     if (m->complaints.heard || size <= 0 || room <= 0) return AVERROR_EOF;
     size_t got = SDL_RWread(m->file, into, 1, size_t(std::min<Sint64>(size, room)));
     m->at += Sint64(got);
+    bytesRead += long(got);
+    if (m == watched && got > 0) {
+        watchedLatest = m->at;
+        watchedFurthest = std::max(watchedFurthest, m->at);
+    }
     return got == 0 ? AVERROR_EOF : int(got);
 }
 
@@ -590,10 +605,10 @@ int64_t SeekMovieFile(void* opaque, int64_t offset, int whence) {
     auto* m = static_cast<Movie*>(opaque);
     if (whence & AVSEEK_SIZE) return m->layout.readableBytes;
     whence &= ~AVSEEK_FORCE;
-    Sint64 to = whence == SEEK_CUR   ? m->at + offset
-                : whence == SEEK_END ? m->layout.readableBytes + offset
-                                     : offset;
-    if (to < 0) return AVERROR(EINVAL);
+    // FFmpeg's offsets can come from sizes the file declares: a sum past 64 bits is no place.
+    Sint64 from = whence == SEEK_CUR ? m->at : whence == SEEK_END ? m->layout.readableBytes : 0;
+    Sint64 to = 0;
+    if (__builtin_add_overflow(from, offset, &to) || to < 0) return AVERROR(EINVAL);
     Sint64 at = SDL_RWseek(m->file, to, RW_SEEK_SET);
     if (at < 0) return AVERROR(EIO);
     m->at = at;
@@ -636,19 +651,23 @@ AVDictionary* MovieFormatOptions() {
     const struct {
         const char* key;
         std::string value;
+        int guard;  // the guard the setting is, if any (tests turn guards off)
     } settings[] = {
-        {"format_whitelist", "asf"},
-        {"protocol_whitelist", ""},
-        {"codec_whitelist", MovieDecoders},
-        {"probesize", std::to_string(MovieProbeBytes)},
-        {"analyzeduration", std::to_string(MovieProbeMicroseconds)},
-        {"fpsprobesize", std::to_string(MovieProbeFrames)},
-        {"max_streams", std::to_string(MaxMovieStreams)},
+        {"format_whitelist", "asf", MovieGuardFormatWhitelist},
+        {"protocol_whitelist", "", MovieGuardProtocols},
+        {"codec_whitelist", MovieDecoders, 0},
+        {"probesize", std::to_string(MovieProbeBytes), 0},
+        {"analyzeduration", std::to_string(MovieProbeMicroseconds), 0},
+        {"fpsprobesize", std::to_string(MovieProbeFrames), 0},
+        {"max_streams", std::to_string(MaxMovieStreams), 0},
         // FFmpeg's bound on the indexes it builds as it reads (max_index_size); the ASF index
         // it reads whole, which the kit bounds by what it lets it read.
-        {"indexmem", std::to_string(MaxMovieIndexEntries * Sint64(sizeof(AVIndexEntry)))},
+        {"indexmem", std::to_string(MaxMovieIndexEntries * Sint64(sizeof(AVIndexEntry))), 0},
     };
-    for (const auto& s : settings) ff.av_dict_set(&options, s.key, s.value.c_str(), 0);
+    for (const auto& s : settings) {
+        if ((s.guard & guards) != s.guard) continue;
+        ff.av_dict_set(&options, s.key, s.value.c_str(), 0);
+    }
     return options;
 }
 
@@ -662,7 +681,13 @@ bool OpenMovieFile(Movie* m, const char* path) {
             SayOnceFormatted("kit: cannot open movie \"%s\": %s", path, SDL_GetError());
         return false;
     }
-    if (!ExamineMovie(m->file, SDL_RWsize(m->file), path, &m->layout)) return false;
+    // No more than the largest movie file is walked or read, should the file have grown since
+    // it was opened: the walk's sums of the sizes the file declares stay far within 64 bits.
+    Sint64 fileBytes = std::min<Sint64>(SDL_RWsize(m->file), MaxMovieFileBytes);
+    if (!Guarded(MovieGuardWalk))
+        m->layout.headerBytes = m->layout.readableBytes = fileBytes;
+    else if (!ExamineMovie(m->file, fileBytes, path, &m->layout))
+        return false;
     // What FFmpeg keeps as it opens the movie, in the budget before it reads a byte: what it
     // makes of the header, the index, what it reads ahead, and its buffer.
     Sint64 indexBytes = m->layout.indexEntries * Sint64(sizeof(AVIndexEntry));
@@ -687,14 +712,15 @@ bool OpenMovieFile(Movie* m, const char* path) {
         return false;
     }
     m->format->pb = m->io;
-    m->format->io_open = RefuseNestedOpen;
+    if (Guarded(MovieGuardNestedOpens)) m->format->io_open = RefuseNestedOpen;
     // While FFmpeg reads the header it reads nothing past the head of the data after it.
     Sint64 headerEnd = m->layout.headerBytes + MovieDataHeadBytes;
     m->readLimit = headerEnd;
     AVDictionary* options = MovieFormatOptions();
     // No name: FFmpeg has nothing to open, and reads only what the kit hands it. It frees
     // the format context when it fails; the kit's own reading stays for FreeMovie.
-    int rc = ff.avformat_open_input(&m->format, nullptr, asf, &options);
+    int rc = ff.avformat_open_input(&m->format, Guarded(MovieGuardNoName) ? nullptr : path,
+                                    Guarded(MovieGuardAsfReader) ? asf : nullptr, &options);
     ff.av_dict_free(&options);
     m->readLimit = m->layout.readableBytes;
     if (rc < 0 || m->complaints.heard) {
@@ -703,7 +729,7 @@ bool OpenMovieFile(Movie* m, const char* path) {
     }
     // FFmpeg found the data where the kit did, so the index it reads is the one the kit
     // walked and bounded.
-    if (ff.avio_seek(m->io, 0, SEEK_CUR) != headerEnd) {
+    if (Guarded(MovieGuardWalk) && ff.avio_seek(m->io, 0, SEEK_CUR) != headerEnd) {
         SayOnceFormatted("kit: movie \"%s\" is damaged: its header does not lead to its data; "
                          "not played",
                          path);
@@ -767,6 +793,8 @@ Movie* OpenMovie(const char* path, int* width, int* height) {
     if (!OpenFfmpeg()) return nullptr;
     auto* m = new Movie;
     m->path = path;
+    watched = m;
+    watchedFurthest = watchedLatest = 0;
     Listening listen(m->complaints);
     if (!OpenMovieFile(m, path) || !ChoosePictureStream(m, path) || !FindStreamInfo(m)) {
         FreeMovie(m);
@@ -907,6 +935,14 @@ int PauseImageMovie(int movie, int) {
 }
 
 long DecodedMovieFrames() { return decodedFrames; }
+
+long MovieBytesRead() { return bytesRead; }
+
+long long MovieFurthestByteRead() { return watchedFurthest; }
+
+long long MovieLatestByteRead() { return watchedLatest; }
+
+void SetMovieGuards(int mask) { guards = mask < 0 ? MovieGuardsAll : mask; }
 
 // Moves the movie to a time (clamped to its length), keeping whether it plays.
 int SeekImageMovie(int movie, int milliseconds) {

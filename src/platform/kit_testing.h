@@ -16,6 +16,23 @@ void DropDraws(int on);
 double DrawnQuadPixels();
 // Movie frames decoded so far, by every movie.
 long DecodedMovieFrames();
+// Bytes of movie files FFmpeg has read through the kit so far, by every movie.
+long MovieBytesRead();
+// Of the movie that began to open last (played, or refused), the end of the furthest read
+// FFmpeg has made of its file and the end of its latest read, as offsets from the file's
+// start; 0 before it has read anything.
+long long MovieFurthestByteRead();
+long long MovieLatestByteRead();
+// The guards a movie is opened under, one bit each, all on in the game. Tests only: a test
+// turns all but one off to see that one hold by itself, and restores them (a negative mask).
+constexpr int MovieGuardWalk = 1;             // the kit walks the file before FFmpeg reads it
+constexpr int MovieGuardProtocols = 2;        // FFmpeg has no protocol to open anything by
+constexpr int MovieGuardNestedOpens = 4;      // every file or address a movie names is refused
+constexpr int MovieGuardAsfReader = 8;        // FFmpeg reads it with the ASF reader, forced
+constexpr int MovieGuardFormatWhitelist = 16;  // and may use no other reader
+constexpr int MovieGuardNoName = 32;           // FFmpeg is given no name for the file
+constexpr int MovieGuardsAll = 63;
+void SetMovieGuards(int mask);
 // Picture files (or their bytes held in memory) handed to the decoder so far, whether they
 // decoded or not.
 long PicturesDecoded();

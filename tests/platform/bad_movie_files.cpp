@@ -272,7 +272,7 @@ bool LengthenAsfIndex(const std::string& path, uint32_t entries) {
     return WriteFileBytes(path, asf.bytes);
 }
 
-bool DamageAsfData(const std::string& path) {
+bool DamageAsfData(const std::string& path, long long* damagedFrom, long long* packetBytes) {
     AsfFile asf;
     if (!ReadAsf(path, &asf)) return false;
     size_t properties = FindInHeader(asf, FilePropertiesObject);
@@ -282,6 +282,8 @@ bool DamageAsfData(const std::string& path) {
     size_t first = asf.headerEnd + 50;
     size_t packets = packet ? (asf.dataEnd - first) / packet : 0;
     if (packets < 2) return Say(path, "has too few packets to damage half of them");
+    if (damagedFrom) *damagedFrom = (long long)(first + packets / 2 * packet);
+    if (packetBytes) *packetBytes = (long long)packet;
     // Each damaged packet starts as a packet does (its error correction mark), so the reader
     // takes it for one, and goes on with bytes no packet holds.
     for (size_t p = packets / 2; p < packets; p++) {
@@ -289,6 +291,20 @@ bool DamageAsfData(const std::string& path) {
         std::memset(&asf.bytes[at], 0xA5, packet);
         asf.bytes.replace(at, 3, "\x82\x00\x00", 3);
     }
+    return WriteFileBytes(path, asf.bytes);
+}
+
+bool TrailAsfIndex(const std::string& path, int objects, uint32_t objectBytes, size_t junkBytes) {
+    AsfFile asf;
+    if (!ReadAsf(path, &asf)) return false;
+    if (!IsGuid(asf.bytes, asf.dataEnd, SimpleIndexObject) ||
+        asf.dataEnd + ReadLe(asf.bytes, asf.dataEnd + 16, 8) != asf.bytes.size())
+        return Say(path, "does not end with its index");
+    if (objectBytes < 24) return Say(path, "needs objects of at least 24 bytes");
+    std::string padding = std::string(reinterpret_cast<const char*>(PaddingObject), 16) +
+                          LeBytes(objectBytes, 8) + std::string(objectBytes - 24, '\0');
+    for (int i = 0; i < objects; i++) asf.bytes += padding;
+    asf.bytes += std::string(junkBytes, '\xA5');
     return WriteFileBytes(path, asf.bytes);
 }
 

@@ -12,8 +12,9 @@ namespace badmovies {
 // An HLS playlist: one segment, at http://127.0.0.1:port/seg.ts.
 bool WriteHlsPlaylist(const std::string& path, int port);
 
-// An ffconcat list of one file, named as given (a bare name is looked for beside the list: a
-// pipe there, or the list itself).
+// An ffconcat list of one file, named as given (a bare name is looked for beside the list when
+// the list is opened by its name, from the working folder when it is read with no name: a pipe
+// there, or the list itself).
 bool WriteConcatList(const std::string& path, const std::string& named);
 
 // A QuickTime file of a few hundred bytes: one JPEG track declaring `samples` samples of one
@@ -51,10 +52,15 @@ bool HideAsfDataInHeader(const std::string& path);
 bool OverrunAsfHeader(const std::string& path);
 // Its index is replaced by one of `entries` entries, each at another packet.
 bool LengthenAsfIndex(const std::string& path, uint32_t entries);
-// The packets of the second half of its data are overwritten with bytes no packet holds.
-bool DamageAsfData(const std::string& path);
+// The packets of the second half of its data are overwritten with bytes no packet holds;
+// where the first of them starts and the packets' size, when asked for.
+bool DamageAsfData(const std::string& path, long long* damagedFrom = nullptr,
+                   long long* packetBytes = nullptr);
 // Its data object declares itself `bytes` long, whatever it holds.
 bool DeclareAsfDataBytes(const std::string& path, uint64_t bytes);
+// After its index come `objects` padding objects of `objectBytes` bytes each, then
+// `junkBytes` bytes that are no object (0xA5 each).
+bool TrailAsfIndex(const std::string& path, int objects, uint32_t objectBytes, size_t junkBytes);
 // It is marked as a live broadcast (the file properties' flag 0x01): in its file properties,
 // or (nested) in a copy of them put inside its header extension, the first left unmarked.
 bool MarkAsfBroadcast(const std::string& path, bool nested);

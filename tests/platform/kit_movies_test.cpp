@@ -49,7 +49,11 @@ protected:
         KitTest::SetUp();
         SetTestClock(10000);
     }
-    void TearDown() override { SetTestClock(-1); }
+    void TearDown() override {
+        SetTestClock(-1);
+        SetAssetBudget(-1);
+        SetMovieGuards(-1);
+    }
 
     // The number a frame of a dense movie (see WriteDenseMovie) drawn at the screen's top
     // left shows: one bit a block, read at the block's middle.
@@ -573,6 +577,189 @@ TEST_F(MovieTest, AMovieDamagedPartWayEndsThereSaidOnceNamingTheFile) {
     EXPECT_NE(said.find("damaged (FFmpeg: "), std::string::npos) << said;
     DeleteImage(movie, 0);
     DeleteImage(plain, 0);
+}
+
+// A movie the budget has no room for is refused, naming the file, before FFmpeg reads a byte of
+// it: what FFmpeg would keep as it opens it is worked out from the kit's walk of the file and
+// taken first.
+TEST_F(MovieTest, AMovieTheBudgetHasNoRoomForIsRefusedBeforeFFmpegReadsAByte) {
+    ASSERT_FALSE(NumberedMovie().empty());
+    std::string movie = ScratchPath("no-room.wmv");
+    std::filesystem::copy_file(NumberedMovie(), movie);
+    SetAssetBudget(AssetBytesHeld() + 1);
+    ExpectRefused(movie, "read ahead", [&] { return LoadImageFile(movie.c_str(), 0); },
+                  MovieBytesRead);
+}
+
+// Where a Windows Media movie's parts end, as the movie writer writes it (a header, the data,
+// one index), in bytes from the file's start.
+struct AsfEnds {
+    long long header = -1, data = -1, index = -1;
+};
+
+AsfEnds EndsOf(const std::string& path) {
+    std::string bytes;
+    AsfEnds ends;
+    if (!badfiles::ReadFileBytes(path, &bytes) || bytes.size() < 24) return ends;
+    ends.header = (long long)badfiles::ReadLe(bytes, 16, 8);
+    if (size_t(ends.header) + 24 > bytes.size()) return ends;
+    ends.data = ends.header + (long long)badfiles::ReadLe(bytes, size_t(ends.header) + 16, 8);
+    if (size_t(ends.data) + 24 > bytes.size()) return ends;
+    ends.index = ends.data + (long long)badfiles::ReadLe(bytes, size_t(ends.data) + 16, 8);
+    return ends;
+}
+
+// FFmpeg reads no byte of a movie's file past the part the kit walked: the header, the data and
+// up to eight whole objects after it (a movie's indexes). After the index of a movie come bytes
+// that are no object, too few bytes for an object's head, or more objects than a movie has;
+// opened (which reads the index) and played to its end, the movie has been read up to its
+// index's end at least and never past the walked part. While FFmpeg reads the header it reads
+// nothing past the head of the data the header declares itself to lead to: of a header that
+// declares itself to end inside one of its objects, no further.
+TEST_F(MovieTest, FFmpegReadsNothingOfAMoviePastThePartTheKitWalked) {
+    ASSERT_FALSE(LongMovie().empty());
+    AsfEnds ends = EndsOf(LongMovie());
+    ASSERT_GT(ends.index, ends.data);
+    const long long objectBytes = 4096;
+    const struct {
+        const char* name;
+        int objects;
+        size_t junk;
+        long long walked;  // where the walked part ends
+    } trails[] = {
+        {"junk.wmv", 0, 65536, ends.index},
+        {"short-junk.wmv", 0, 20, ends.index},
+        // Eight objects after the data are walked: the index and seven of the eight after it.
+        {"objects.wmv", 8, 0, ends.index + 7 * objectBytes},
+    };
+    for (const auto& t : trails) {
+        SCOPED_TRACE(t.name);
+        std::string path = ScratchPath(t.name);
+        std::filesystem::copy_file(LongMovie(), path);
+        ASSERT_TRUE(badmovies::TrailAsfIndex(path, t.objects, objectBytes, t.junk));
+        int movie = LoadImageFile(path.c_str(), 0);
+        ASSERT_GT(movie, 0);
+        SetTestClock(10000);
+        PlayImageMovie(movie, 1, 0);
+        SetTestClock(10000 + 13000);  // past its twelve seconds
+        DrawImage(0, 0, movie, 0);
+        EXPECT_EQ(GetImageMovieState(movie), 0);
+        EXPECT_GE(MovieFurthestByteRead(), ends.index);
+        EXPECT_LE(MovieFurthestByteRead(), t.walked);
+        DeleteImage(movie, 0);
+    }
+    std::string overrun = ScratchPath("header-overrun.wmv");
+    std::filesystem::copy_file(LongMovie(), overrun);
+    ASSERT_TRUE(badmovies::OverrunAsfHeader(overrun));
+    EXPECT_EQ(LoadImageFile(overrun.c_str(), 0), -1);
+    EXPECT_GT(MovieFurthestByteRead(), 0);
+    EXPECT_LE(MovieFurthestByteRead(), HeaderBytes(overrun) + 50);  // and the data's head
+}
+
+// A movie of noise, so that its packets are many and large: four seconds of 160 x 120 at ten
+// frames a second.
+const std::string& NoisyMovie() {
+    static const std::string path = [] {
+        std::string p = ScratchPath("noisy.wmv");
+        bool ok = WriteMovie(p, 160, 120, Fps, 40, 160, 120, [](int f, uint8_t* rgb, int w, int h) {
+            uint32_t state = 2654435761u * uint32_t(f + 1);
+            for (size_t i = 0; i < size_t(w) * h * 3; i++) {
+                state = state * 1664525u + 1013904223u;
+                rgb[i] = uint8_t(state >> 24);
+            }
+        });
+        return ok ? p : std::string();
+    }();
+    return path;
+}
+
+// FFmpeg reads nothing more of a movie once it has complained about it: of a movie damaged from
+// half-way on, what it reads ends within its buffer (32 KB) past the packet it complained of,
+// the first damaged one, far before the data's end; and drawing, moving and playing the movie
+// after it has ended there read and decode nothing.
+TEST_F(MovieTest, AMovieDamagedPartWayIsReadNoFurtherThanFFmpegsFirstComplaint) {
+    ASSERT_FALSE(NoisyMovie().empty());
+    std::string damaged = ScratchPath("damaged-noise.wmv");
+    std::filesystem::copy_file(NoisyMovie(), damaged);
+    long long damagedFrom = 0, packet = 0;
+    ASSERT_TRUE(badmovies::DamageAsfData(damaged, &damagedFrom, &packet));
+    const long long buffer = 32768;  // FFmpeg's buffer over the kit's reading
+    ASSERT_GT(EndsOf(damaged).data, damagedFrom + packet + 4 * buffer) << "too little damaged";
+    ::testing::internal::CaptureStderr();
+    int movie = LoadImageFile(damaged.c_str(), 0);
+    PlayImageMovie(movie, 1, 0);
+    for (int ms = 0; ms <= 5000 && GetImageMovieState(movie) == 1; ms += 100) {
+        SetTestClock(10000 + ms);
+        DrawImage(0, 0, movie, 0);
+    }
+    std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_GT(movie, 0);
+    EXPECT_NE(said.find("damaged (FFmpeg: "), std::string::npos) << said;
+    EXPECT_LE(MovieLatestByteRead(), damagedFrom + packet + buffer);
+    long read = MovieBytesRead(), decoded = DecodedMovieFrames();
+    SetTestClock(10000 + 6000);
+    DrawImage(0, 0, movie, 0);
+    SeekImageMovie(movie, 0);
+    PlayImageMovie(movie, 3, 0);
+    SetTestClock(10000 + 6500);
+    DrawImage(0, 0, movie, 0);
+    EXPECT_EQ(MovieBytesRead(), read);
+    EXPECT_EQ(DecodedMovieFrames(), decoded);
+    DeleteImage(movie, 0);
+}
+
+// Each guard a movie is opened under holds by itself (the others turned off by a hook for the
+// kit's tests): a playlist whose segment is on a listener here and a list of files naming a pipe
+// beside it are refused in one line naming the file, nothing connects to the listener and
+// nothing opens the pipe. With every guard off, both reach what they name. The refused opening
+// and the nameless one hold against the playlist only: FFmpeg's list reader opens the files a
+// list names by itself, keeping the protocol whitelist but not the kit's refusal, and finds a
+// bare name from the working folder, the game's own folder.
+TEST_F(MovieTest, EachGuardAloneKeepsWhatAMovieNamesUnopened) {
+    std::string pipe = ScratchPath("named-pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    Lookout lookout(pipe);
+    ASSERT_GT(lookout.Port(), 0);
+    const struct {
+        int guard;
+        const char* playlistSays;
+        const char* listSays;  // nullptr: the guard alone does not hold against a list
+    } rows[] = {
+        {MovieGuardWalk, "not a Windows Media movie", "not a Windows Media movie"},
+        {MovieGuardProtocols, "Protocol 'http' not on", "Protocol 'file' not on"},
+        {MovieGuardNestedOpens, "names another file to open", nullptr},
+        {MovieGuardAsfReader, "damaged (FFmpeg: ", "damaged (FFmpeg: "},
+        {MovieGuardFormatWhitelist, "Format not on whitelist", "Format not on whitelist"},
+        {MovieGuardNoName, "damaged (FFmpeg: ", nullptr},
+    };
+    int number = 150;
+    auto playlistAndList = [&](std::string* playlist, std::string* list) {
+        *playlist = ScratchPath("back" + std::to_string(number++) + ".wmv");
+        *list = ScratchPath("back" + std::to_string(number++) + ".wmv");
+        return badmovies::WriteHlsPlaylist(*playlist, lookout.Port()) &&
+               badmovies::WriteConcatList(*list, "named-pipe");
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.guard);
+        std::string playlist, list;
+        ASSERT_TRUE(playlistAndList(&playlist, &list));
+        int connections = lookout.Connections(), readers = lookout.PipeReaders();
+        SetMovieGuards(r.guard);
+        ExpectRefused(playlist, r.playlistSays,
+                      [&] { return LoadImageFile(playlist.c_str(), 0); }, DecodedMovieFrames);
+        if (r.listSays)
+            ExpectRefused(list, r.listSays, [&] { return LoadImageFile(list.c_str(), 0); },
+                          DecodedMovieFrames);
+        EXPECT_EQ(lookout.Connections(), connections);
+        EXPECT_EQ(lookout.PipeReaders(), readers);
+    }
+    std::string playlist, list;
+    ASSERT_TRUE(playlistAndList(&playlist, &list));
+    SetMovieGuards(0);
+    EXPECT_EQ(LoadWatched(playlist, [&] { return LoadImageFile(playlist.c_str(), 0); }).result, -1);
+    EXPECT_EQ(LoadWatched(list, [&] { return LoadImageFile(list.c_str(), 0); }).result, -1);
+    EXPECT_GT(lookout.Connections(), 0) << "with no guard the playlist reaches its listener";
+    EXPECT_GT(lookout.PipeReaders(), 0) << "with no guard the list opens the pipe";
 }
 
 }  // namespace

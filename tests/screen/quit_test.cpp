@@ -143,16 +143,31 @@ void AskAndPauseInTheSave() {
     Spin(SavePauseSeconds);
 }
 
-// The child: the game's start, its busy moment with the ask, then its main loop.
-void RunCase(const QuitCase& c) {
-    // As a program started on its own: the quit signals neither ignored nor blocked.
+// As a program started on its own: the quit signals neither blocked nor ignored, but for
+// `ignored` (0 for none), as a shell or nohup leaves it.
+void StartSignals(int ignored) {
     signal(SIGTERM, SIG_DFL);
     signal(SIGINT, SIG_DFL);
     signal(SIGHUP, SIG_DFL);
+    if (ignored) signal(ignored, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+}
 
+// Passes of the main loop, 10 ms apart, until the window messages report a quit (true), or
+// `passes` of them.
+bool QuitReportedWithin(int passes) {
+    for (int pass = 0; pass < passes; pass++) {
+        if (ProcessWindowMessages() != 0) return true;
+        Sleep(10);
+    }
+    return false;
+}
+
+// The child: the game's start, its busy moment with the ask, then its main loop.
+void RunCase(const QuitCase& c) {
+    StartSignals(0);
     CatchQuitSignals();
     if (c.beforeTheKit) AskToQuit(c.ask);
     if (InitKit() != 0 || SetDrawTarget(-2) != 0) _exit(KitDidNotStart);
@@ -179,15 +194,9 @@ void RunCase(const QuitCase& c) {
     }
     }
     // The main loop: a few seconds of passes at most.
-    for (int pass = 0; pass < 300; pass++) {
-        if (ProcessWindowMessages() != 0) {
-            std::fprintf(stderr, "%s\n", ByItselfLine);
-            EndKit();
-            return;
-        }
-        Sleep(10);
-    }
-    _exit(QuitNotReported);
+    if (!QuitReportedWithin(300)) _exit(QuitNotReported);
+    std::fprintf(stderr, "%s\n", ByItselfLine);
+    EndKit();
 }
 
 // One try of a case: how long the game took to end, from the ask or the save's end; the checks
@@ -272,32 +281,17 @@ TEST(Quit, ASignalIgnoredWhenTheGameStartsStaysIgnored) {
         SCOPED_TRACE(strsignal(ignored));
         testsupport::Child child = testsupport::StartInChild(
             [ignored, PlayedOn, EndedByTerm] {
-                signal(SIGTERM, SIG_DFL);
-                signal(SIGINT, SIG_DFL);
-                signal(SIGHUP, SIG_DFL);
-                signal(ignored, SIG_IGN);
-                sigset_t none;
-                sigemptyset(&none);
-                sigprocmask(SIG_SETMASK, &none, nullptr);
+                StartSignals(ignored);
                 CatchQuitSignals();
                 if (InitKit() != 0 || SetDrawTarget(-2) != 0) _exit(KitDidNotStart);
                 kill(getpid(), ignored);
                 // A second of passes, twice the watcher's grace.
-                for (int pass = 0; pass < 100; pass++) {
-                    if (ProcessWindowMessages() != 0) _exit(QuitNotReported + 1);
-                    Sleep(10);
-                }
+                if (QuitReportedWithin(100)) _exit(QuitNotReported + 1);
                 std::fprintf(stderr, "%s\n", PlayedOn);
                 kill(getpid(), SIGTERM);
-                for (int pass = 0; pass < 300; pass++) {
-                    if (ProcessWindowMessages() != 0) {
-                        std::fprintf(stderr, "%s\n", EndedByTerm);
-                        EndKit();
-                        return;
-                    }
-                    Sleep(10);
-                }
-                _exit(QuitNotReported);
+                if (!QuitReportedWithin(300)) _exit(QuitNotReported);
+                std::fprintf(stderr, "%s\n", EndedByTerm);
+                EndKit();
             },
             false);
         testsupport::ChildResult run = testsupport::WaitForChild(child);

@@ -310,12 +310,26 @@ private:
     std::thread watch_;
 };
 
-// The size of a Windows Media file's header object, as the file gives it.
-long long HeaderBytes(const std::string& path) {
+// Where a Windows Media movie's parts end, as the movie writer writes it (a header, the data,
+// one index), in bytes from the file's start.
+struct AsfEnds {
+    long long header = -1, data = -1, index = -1;
+};
+
+AsfEnds EndsOf(const std::string& path) {
     std::string bytes;
-    bool read = badfiles::ReadFileBytes(path, &bytes) && bytes.size() >= 24;
-    return read ? (long long)badfiles::ReadLe(bytes, 16, 8) : -1;
+    AsfEnds ends;
+    if (!badfiles::ReadFileBytes(path, &bytes) || bytes.size() < 24) return ends;
+    ends.header = (long long)badfiles::ReadLe(bytes, 16, 8);
+    if (size_t(ends.header) + 24 > bytes.size()) return ends;
+    ends.data = ends.header + (long long)badfiles::ReadLe(bytes, size_t(ends.header) + 16, 8);
+    if (size_t(ends.data) + 24 > bytes.size()) return ends;
+    ends.index = ends.data + (long long)badfiles::ReadLe(bytes, size_t(ends.data) + 16, 8);
+    return ends;
 }
+
+// The size of a Windows Media file's header object, as the file gives it.
+long long HeaderBytes(const std::string& path) { return EndsOf(path).header; }
 
 // A small Windows Media movie of one grey frame whose header is then made to claim w x h.
 std::string MovieClaiming(const std::string& name, uint32_t w, uint32_t h) {
@@ -589,24 +603,6 @@ TEST_F(MovieTest, AMovieTheBudgetHasNoRoomForIsRefusedBeforeFFmpegReadsAByte) {
     SetAssetBudget(AssetBytesHeld() + 1);
     ExpectRefused(movie, "read ahead", [&] { return LoadImageFile(movie.c_str(), 0); },
                   MovieBytesRead);
-}
-
-// Where a Windows Media movie's parts end, as the movie writer writes it (a header, the data,
-// one index), in bytes from the file's start.
-struct AsfEnds {
-    long long header = -1, data = -1, index = -1;
-};
-
-AsfEnds EndsOf(const std::string& path) {
-    std::string bytes;
-    AsfEnds ends;
-    if (!badfiles::ReadFileBytes(path, &bytes) || bytes.size() < 24) return ends;
-    ends.header = (long long)badfiles::ReadLe(bytes, 16, 8);
-    if (size_t(ends.header) + 24 > bytes.size()) return ends;
-    ends.data = ends.header + (long long)badfiles::ReadLe(bytes, size_t(ends.header) + 16, 8);
-    if (size_t(ends.data) + 24 > bytes.size()) return ends;
-    ends.index = ends.data + (long long)badfiles::ReadLe(bytes, size_t(ends.data) + 16, 8);
-    return ends;
 }
 
 // FFmpeg reads no byte of a movie's file past the part the kit walked: the header, the data and

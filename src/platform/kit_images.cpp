@@ -39,6 +39,24 @@ bool HasAlphaChannel(const SDL_Surface* surface) {
 long decodes = 0;
 long long bytesDecoded = 0;
 
+// Bytes read from picture files so far within the stretch of each file that a test watches.
+long long watchedBytesRead = 0;
+Sint64 watchFrom = 0, watchTo = 0;
+size_t(SDLCALL* plainRead)(SDL_RWops*, void*, size_t, size_t) = nullptr;
+
+// A picture file's reader, every read within the watched stretch counted.
+size_t SDLCALL CountedRead(SDL_RWops* file, void* into, size_t size, size_t count) {
+    if (watchTo <= watchFrom) return plainRead(file, into, size, count);
+    // Where the read starts, without a seek's system call for a file the kit opened itself.
+    Sint64 at = file->type == SDL_RWOPS_STDFILE ? Sint64(ftello(file->hidden.stdio.fp))
+                                                : SDL_RWtell(file);
+    size_t got = plainRead(file, into, size, count);
+    Sint64 end = at + Sint64(got * size);
+    if (at >= 0)
+        watchedBytesRead += std::max<Sint64>(0, std::min(end, watchTo) - std::max(at, watchFrom));
+    return got;
+}
+
 // The picture file opened and examined (ExaminePicture), left at its start; nullptr with the
 // reason said once (a missing file's reason left to the game's own count of missing files when
 // it asked for that).
@@ -50,6 +68,8 @@ SDL_RWops* OpenPicture(const char* path, PictureHeader* header) {
             SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, SDL_GetError());
         return nullptr;
     }
+    if (!plainRead) plainRead = file->read;
+    if (file->read == plainRead) file->read = CountedRead;
     Sint64 size = SDL_RWsize(file);  // at most MaxPictureFileBytes: a regular file's size
     if (size <= 0) {
         SayOnceFormatted("kit: cannot load picture \"%s\": the file is empty", path);
@@ -63,12 +83,20 @@ SDL_RWops* OpenPicture(const char* path, PictureHeader* header) {
     return file;
 }
 
-// The bytes of an examined picture that its decoder reads (whatever follows the picture's end
-// is never read), and the file closed; false, said once, when they cannot be read whole.
+// The bytes of an examined picture that its decoder is fed, stretch by stretch in the file's
+// order (whatever follows the picture's end, and a PNG's chunks passed over, are never read),
+// and the file closed; false, said once, when they cannot be read whole.
 bool ReadPictureData(SDL_RWops* file, const char* path, const PictureHeader& header,
                      std::vector<Uint8>* bytes) {
     bytes->resize(size_t(header.dataBytes));
-    bool whole = SDL_RWread(file, bytes->data(), 1, bytes->size()) == bytes->size();
+    bool whole = true;
+    size_t at = 0;
+    for (const FileSpan& span : header.spans) {
+        whole = at + size_t(span.bytes) <= bytes->size() &&
+                ReadAt(file, span.start, bytes->data() + at, size_t(span.bytes));
+        if (!whole) break;
+        at += size_t(span.bytes);
+    }
     SDL_RWclose(file);
     if (!whole) {
         bytes->clear();
@@ -567,6 +595,13 @@ long PictureTexturesMade() { return texturesMade; }
 long PicturesDecoded() { return decodes; }
 
 long long PictureBytesDecoded() { return bytesDecoded; }
+
+void WatchPictureFileBytes(long long start, long long end) {
+    watchFrom = start;
+    watchTo = end;
+}
+
+long long PictureFileWatchedBytesRead() { return watchedBytesRead; }
 
 int DeleteImage(int image, int) {
     if (!FindPicture(image)) return -1;

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,42 +173,60 @@ inline bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
 // A file read front to back through a buffer, from its start (where the source must stand);
 // skipping ahead past the buffer seeks. Walking a file's structure this way reads little more
 // than its headers.
+//
+// Read exactly, it reads no byte further than it is asked for, so that what it seeks past is
+// never read at all. A skip of up to ReadThroughBytes is read through instead, with the `then`
+// bytes the caller reads next, since a seek costs a system call (the C library's seek always
+// makes one), more than copying a page: a file of many small chunks is walked at the pace of
+// a buffered walk.
 class ForwardReader {
 public:
-    ForwardReader(SDL_RWops* source, Sint64 size) : source_(source), size_(size) {}
+    enum class Ahead { Buffered, Exactly };
+    static constexpr Sint64 ReadThroughBytes = 4096;
+    ForwardReader(SDL_RWops* source, Sint64 size, Ahead ahead = Ahead::Buffered)
+        : source_(source), size_(size), exactly_(ahead == Ahead::Exactly) {}
     Sint64 Position() const { return start_ + Sint64(at_); }
-    bool Byte(Uint8* b) {
-        if (at_ == length_ && !Fill()) return false;
-        *b = buffer_[at_++];
-        return true;
-    }
+    // From here on the rest of the file may be read ahead.
+    void ReadAhead() { exactly_ = false; }
+    bool Byte(Uint8* b) { return Bytes(b, 1); }
     bool Bytes(Uint8* into, size_t count) {
-        for (size_t i = 0; i < count; i++)
-            if (!Byte(into + i)) return false;
+        for (size_t i = 0; i < count; i++) {
+            if (at_ == length_ && !Fill(count - i)) return false;
+            into[i] = buffer_[at_++];
+        }
         return true;
     }
-    bool Skip(Sint64 count) {
+    bool Skip(Sint64 count, size_t then = 0) {
         if (count < 0) return false;
-        if (count <= Sint64(length_ - at_)) {
+        Sint64 held = Sint64(length_ - at_);
+        if (count <= held) {
             at_ += size_t(count);
             return true;
         }
         Sint64 to = Position() + count;
         if (to > size_) return false;
+        if (exactly_ && count - held <= ReadThroughBytes) {
+            size_t past = size_t(count - held);
+            if (!Fill(past + then) || length_ < past) return false;
+            at_ = past;
+            return true;
+        }
         start_ = to;
         at_ = length_ = 0;
         return SDL_RWseek(source_, to, RW_SEEK_SET) == to;
     }
 
 private:
-    bool Fill() {
+    bool Fill(size_t wanted) {
         start_ += Sint64(length_);
         at_ = 0;
-        length_ = SDL_RWread(source_, buffer_, 1, sizeof buffer_);
+        length_ = SDL_RWread(source_, buffer_, 1, exactly_ ? std::min(wanted, sizeof buffer_)
+                                                           : sizeof buffer_);
         return length_ > 0;
     }
     SDL_RWops* source_;
     Sint64 size_;
+    bool exactly_;
     Sint64 start_ = 0;  // the file position of buffer_[0]
     Uint8 buffer_[65536];
     size_t length_ = 0, at_ = 0;
@@ -232,10 +251,20 @@ enum class PictureFormat { Unknown, Png, Bmp, Jpeg };
 PictureFormat PictureFormatOf(const Uint8* head, size_t count);
 const char* PictureFormatName(PictureFormat format);
 
+// A stretch of a file: `bytes` bytes from `start`.
+struct FileSpan {
+    Sint64 start = 0, bytes = 0;
+};
+
 struct PictureHeader {
     PictureFormat format = PictureFormat::Unknown;
     long long width = 0, height = 0;
-    Sint64 dataBytes = 0;  // the file's bytes a decoder reads: up to the picture's end
+    // The stretches of the file its decoder is fed, in the file's order, neighbours joined:
+    // a BMP's or JPEG's bytes up to the picture's end; a PNG's chunks that make its pixels,
+    // without the chunks its decoder passes over unread. What is read of the file, held and
+    // counted for the picture is these and no more.
+    std::vector<FileSpan> spans;
+    Sint64 dataBytes = 0;  // the spans' bytes in all
     int scans = 0;         // a JPEG's scans
 };
 // Reads the file's format, declared size and structure, from its start, before anything is
@@ -251,6 +280,15 @@ struct PngPicture {
     Sint64 bytesFed = 0;          // the bytes handed to the decoder
     char why[200] = "";           // why it cannot be decoded
 };
+// How a PNG's decoder is fed a chunk of this type (its 4 bytes) and data length, before or after
+// the image data has started.
+enum class PngChunkFeed {
+    Whole,            // its header, then the rest at once
+    ImageData,        // in pieces
+    PassedOver,       // not at all: nothing the kit decodes depends on it
+    UnknownCritical,  // its header only: the decoder would refuse it, after holding it whole
+};
+PngChunkFeed PngFeedOf(const Uint8* type, size_t length, bool afterImageData);
 // Decodes a PNG's bytes up to its last row: compressed data after that row is never inflated,
 // every chunk read has its check word checked (the one holding the last row too), and chunks
 // before the image data that do not make its pixels are passed over unread.

@@ -1,5 +1,5 @@
 // What a picture file is before any of it is decoded: its format by its first bytes, the size
-// its header declares, how many of its bytes a decoder reads, and for a JPEG how many scans it
+// its header declares, which of its bytes a decoder reads, and for a JPEG how many scans it
 // holds. Each format's structure is walked from the file in order, reading little more than
 // its headers, so that a file is refused before a decoder spends time or memory on it: a
 // picture beyond the largest the kit decodes, a JPEG with more scans than any real picture
@@ -14,8 +14,23 @@ namespace {
 
 constexpr const char* FormatNames[] = {"unknown", "PNG", "BMP", "JPEG"};
 
+// Adds a stretch of the file that the decoder is fed, joined to the one before when it follows
+// on from it.
+void AddSpan(PictureHeader* out, Sint64 start, Sint64 bytes) {
+    if (bytes <= 0) return;
+    out->dataBytes += bytes;
+    if (!out->spans.empty() && out->spans.back().start + out->spans.back().bytes == start)
+        out->spans.back().bytes += bytes;
+    else
+        out->spans.push_back({start, bytes});
+}
+
 // A PNG: the image header first, then chunks up to the image's end chunk (a file cut short
-// is left to the decoder, which reads what there is).
+// is left to the decoder, which reads what there is). Read exactly, chunk header by chunk
+// header: the stretches its decoder is fed are what is read of the file later, and a chunk it
+// passes over is left unread past its header (but for one of a few kilobytes at most, which
+// is read through, as the reader reads through any short skip, and dropped). Nothing after a
+// chunk the decoder refuses from its header is fed.
 const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
     Uint8 head[24];
     if (!in.Bytes(head, 24) || std::memcmp(head + 12, "IHDR", 4) != 0)
@@ -23,24 +38,34 @@ const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
     out->width = Be32(head + 16);
     out->height = Be32(head + 20);
     // The header's rest and its check word.
-    if (Be32(head + 8) < 8 || !in.Skip(Be32(head + 8) - 8 + 4))
+    if (Be32(head + 8) < 8 || !in.Skip(Be32(head + 8) - 8 + 4, 8))
         return "has a PNG header cut short or damaged";
-    out->dataBytes = fileBytes;
+    AddSpan(out, 0, in.Position());  // the signature and the header
+    bool afterImageData = false, refused = false;
     Uint8 chunk[8];
-    while (in.Bytes(chunk, 8)) {
-        long long length = Be32(chunk);
-        if (length > 0x7FFFFFFF) return "has a damaged PNG chunk";
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
-            out->dataBytes = std::min<Sint64>(fileBytes, in.Position() + length + 4);
+    for (;;) {
+        Sint64 start = in.Position();
+        if (!in.Bytes(chunk, 8)) {  // the file ends within a chunk's header
+            if (!refused) AddSpan(out, start, fileBytes - start);
             break;
         }
-        if (!in.Skip(length + 4)) break;
+        long long length = Be32(chunk);
+        if (length > 0x7FFFFFFF) return "has a damaged PNG chunk";
+        Sint64 end = std::min<Sint64>(fileBytes, start + 12 + length);
+        PngChunkFeed feed = PngFeedOf(chunk + 4, size_t(length), afterImageData);
+        afterImageData = afterImageData || feed == PngChunkFeed::ImageData;
+        if (afterImageData) in.ReadAhead();  // no chunk from here on is passed over
+        if (!refused && feed == PngChunkFeed::UnknownCritical) AddSpan(out, start, 8);
+        else if (!refused && feed != PngChunkFeed::PassedOver) AddSpan(out, start, end - start);
+        refused = refused || feed == PngChunkFeed::UnknownCritical;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || !in.Skip(length + 4, 8)) break;
     }
     return nullptr;
 }
 
-// A BMP: the file header and the bitmap header; uncompressed rows end where the header says.
-const char* WalkBmp(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
+// A BMP: the file header and the bitmap header; uncompressed rows end where the header says
+// (*end: where the decoder's reading ends).
+const char* WalkBmp(ForwardReader& in, Sint64 fileBytes, Sint64* end, PictureHeader* out) {
     Uint8 head[34];
     if (!in.Bytes(head, 18)) return "has a BMP header cut short or damaged";
     long long offset = Le32(head + 10), infoSize = Le32(head + 14);
@@ -59,22 +84,21 @@ const char* WalkBmp(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
         bits = Le16(head + 28);
         compression = Le32(head + 30);
     }
-    out->dataBytes = fileBytes;
     bool plainRows = compression == 0 || compression == 3 || compression == 6;
     // Rows are measured only for sides the kit decodes (a larger picture is refused from its
     // header anyway): sides of billions of pixels multiplied out would overflow.
     bool decodable = out->width <= MaxPictureSide && out->height <= MaxPictureSide;
     if (plainRows && bits > 0 && bits <= 32 && decodable) {
         long long stride = (out->width * bits + 31) / 32 * 4;
-        long long end = offset + stride * out->height;
-        if (end > 0 && end < fileBytes) out->dataBytes = end;
+        long long rowsEnd = offset + stride * out->height;
+        if (rowsEnd > 0 && rowsEnd < fileBytes) *end = rowsEnd;
     }
     return nullptr;
 }
 
 // A JPEG: markers in order, the frame header giving the size, each scan's coded data passed
-// over up to the marker after it, and the image's end marker. Fill bytes may stand before a
-// marker, but never thousands of them.
+// over up to the marker after it, and the image's end marker (*end: where the decoder's
+// reading ends). Fill bytes may stand before a marker, but never thousands of them.
 constexpr int MaxFillBytes = 1024;
 
 // The marker after a 0xFF just read, past any fill bytes; false at the file's end or after
@@ -92,11 +116,10 @@ bool MarkerAfterFill(ForwardReader& in, Uint8* kind, bool* fill) {
     return false;
 }
 
-const char* WalkJpeg(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
+const char* WalkJpeg(ForwardReader& in, Sint64* end, PictureHeader* out) {
     constexpr const char* CutShort = "has a JPEG header cut short or damaged";
     constexpr const char* TooMuchFill = "has thousands of fill bytes where a JPEG marker should be";
     if (!in.Skip(2)) return CutShort;
-    out->dataBytes = fileBytes;
     bool framed = false, fill = false, known = false;
     Uint8 b = 0, kind = 0;
     for (;;) {
@@ -108,7 +131,7 @@ const char* WalkJpeg(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
         known = false;
         if (kind == 0x01 || (kind >= 0xD0 && kind <= 0xD8)) continue;  // markers without a length
         if (kind == 0xD9) {
-            out->dataBytes = in.Position();
+            *end = in.Position();
             break;
         }
         Uint8 length[2];
@@ -168,14 +191,18 @@ bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, Pictu
         return false;
     }
     SDL_RWseek(source, 0, RW_SEEK_SET);
-    ForwardReader in(source, fileBytes);
+    bool png = out->format == PictureFormat::Png;
+    ForwardReader in(source, fileBytes,
+                     png ? ForwardReader::Ahead::Exactly : ForwardReader::Ahead::Buffered);
     const char* damage = nullptr;
+    Sint64 end = fileBytes;  // a BMP's or JPEG's end
     switch (out->format) {
     case PictureFormat::Png: damage = WalkPng(in, fileBytes, out); break;
-    case PictureFormat::Bmp: damage = WalkBmp(in, fileBytes, out); break;
-    case PictureFormat::Jpeg: damage = WalkJpeg(in, fileBytes, out); break;
+    case PictureFormat::Bmp: damage = WalkBmp(in, fileBytes, &end, out); break;
+    case PictureFormat::Jpeg: damage = WalkJpeg(in, &end, out); break;
     case PictureFormat::Unknown: break;
     }
+    if (!png) AddSpan(out, 0, end);
     SDL_RWseek(source, 0, RW_SEEK_SET);
     if (damage) {
         std::snprintf(line, sizeof line, "kit: picture \"%s\" %s; not loaded", path, damage);

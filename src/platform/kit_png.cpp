@@ -10,8 +10,10 @@
 // Only the chunks that make the pixels are fed: the header, the palette, the transparency
 // chunk, the image data and what follows it. Any other chunk before the image data (comments,
 // colour profiles, gamma and the like, which change nothing under the transforms set here) is
-// passed over unread, so that a comment of many megabytes is never held by the decoder; one
-// whose type says a decoder must know it is refused, as libpng refuses it.
+// passed over unread, so that a comment of many megabytes is never held by the decoder (nor
+// read from the file at all: the walk of a picture file, kit_picture_files.cpp, leaves such
+// chunks out of what is read, by the same rule, PngFeedOf); one whose type says a decoder must
+// know it is refused, as libpng refuses it.
 //
 // Every colour type and bit depth comes out as 8-bit ARGB: a palette's colours, grey levels
 // spread over 0..255, 16-bit samples by their high byte, a transparency chunk as alpha. A
@@ -128,31 +130,25 @@ void PngRowRead(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     }
 }
 
-// How a chunk is fed to the decoder.
-enum class ChunkFeed {
-    Whole,            // its header, then the rest at once
-    ImageData,        // in pieces of at most PngPieceBytes
-    PassedOver,       // not at all: nothing the kit decodes depends on it
-    UnknownCritical,  // its header only: the decoder would refuse it, after holding it whole
-};
+}  // namespace
 
-// How a chunk of this type (4 bytes) and length is fed, before or after the image data has
-// started. A type of other than letters, or any chunk after the image data has started, is
-// fed (the decoder refuses both from the chunk's header), as are the chunks it needs: the
-// header, the palette, the transparency chunk (the one ancillary chunk that changes the
-// pixels, as alpha) and the end. Another chunk is passed over when its type marks it
-// ancillary (a lowercase first letter) and refused as the decoder refuses it when its type
-// marks it critical.
-ChunkFeed FeedOf(const Uint8* type, size_t length, bool afterImageData) {
-    if (std::memcmp(type, "IDAT", 4) == 0) return ChunkFeed::ImageData;
+// A type of other than letters, or any chunk after the image data has started, is fed (the
+// decoder refuses both from the chunk's header), as are the chunks it needs: the header, the
+// palette, the transparency chunk (the one ancillary chunk that changes the pixels, as alpha)
+// and the end. Another chunk is passed over when its type marks it ancillary (a lowercase
+// first letter) and refused as the decoder refuses it when its type marks it critical.
+PngChunkFeed PngFeedOf(const Uint8* type, size_t length, bool afterImageData) {
+    if (std::memcmp(type, "IDAT", 4) == 0) return PngChunkFeed::ImageData;
     auto letter = [](Uint8 c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     for (int i = 0; i < 4; i++)
-        if (!letter(type[i])) return ChunkFeed::Whole;
+        if (!letter(type[i])) return PngChunkFeed::Whole;
     for (const char* needed : {"IHDR", "PLTE", "tRNS", "IEND"})
-        if (std::memcmp(type, needed, 4) == 0) return ChunkFeed::Whole;
-    if (afterImageData || length > 0x7FFFFFFF) return ChunkFeed::Whole;
-    return type[0] >= 'a' ? ChunkFeed::PassedOver : ChunkFeed::UnknownCritical;
+        if (std::memcmp(type, needed, 4) == 0) return PngChunkFeed::Whole;
+    if (afterImageData || length > 0x7FFFFFFF) return PngChunkFeed::Whole;
+    return type[0] >= 'a' ? PngChunkFeed::PassedOver : PngChunkFeed::UnknownCritical;
 }
+
+namespace {
 
 // Feeds the bytes to the decoder until they run out or it stops (libpng's jump lands here).
 // The signature goes first, then chunk by chunk: image data in pieces of at most
@@ -164,7 +160,7 @@ void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
     // A damaged transparency chunk is refused as a damaged palette is, not dropped in silence.
     png_set_crc_action(d.png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
     size_t at = 0, chunkEnd = std::min<size_t>(count, 8);
-    ChunkFeed feed = ChunkFeed::Whole;
+    PngChunkFeed feed = PngChunkFeed::Whole;
     bool afterImageData = false;
     while (at < count) {
         if (at == chunkEnd) {  // a chunk starts: its length and type, data and check word
@@ -172,20 +168,21 @@ void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
             size_t length = left >= 4 ? size_t(Be32(bytes + at)) : 0;
             chunkEnd = at + std::min(left, length + 12);
             d.chunk = at;
-            feed = left >= 8 ? FeedOf(bytes + at + 4, length, afterImageData) : ChunkFeed::Whole;
-            afterImageData = afterImageData || feed == ChunkFeed::ImageData;
-            if (feed == ChunkFeed::PassedOver) {
+            feed = left >= 8 ? PngFeedOf(bytes + at + 4, length, afterImageData)
+                             : PngChunkFeed::Whole;
+            afterImageData = afterImageData || feed == PngChunkFeed::ImageData;
+            if (feed == PngChunkFeed::PassedOver) {
                 at = chunkEnd;
                 continue;
             }
         }
         size_t piece = chunkEnd - at;
-        if (feed == ChunkFeed::ImageData) piece = std::min(piece, PngPieceBytes);
+        if (feed == PngChunkFeed::ImageData) piece = std::min(piece, PngPieceBytes);
         else if (at == d.chunk && at > 0) piece = std::min<size_t>(piece, 8);
         d.fed += Sint64(piece);
         png_process_data(d.png, d.info, const_cast<Uint8*>(bytes + at), piece);
         at += piece;
-        if (feed == ChunkFeed::UnknownCritical) {  // in libpng's words
+        if (feed == PngChunkFeed::UnknownCritical) {  // in libpng's words
             std::snprintf(d.why, sizeof d.why, "%.4s: unhandled critical chunk",
                           reinterpret_cast<const char*>(bytes + d.chunk + 4));
             return;

@@ -41,6 +41,11 @@ long PicturesDecoded();
 // 64 KiB (a chunk other than image data whole) until its last row had come, leaving out the
 // chunks passed over unread.
 long long PictureBytesDecoded();
+// Bytes read from picture files through their readers so far, by every picture (the walk of a
+// file's structure and the reading of what its decoder is fed alike), that lie within the
+// stretch [start, end) of their files that WatchPictureFileBytes set last (none at first).
+void WatchPictureFileBytes(long long start, long long end);
+long long PictureFileWatchedBytesRead();
 // Textures made so far for pictures, atlas pages and glyph pages (not movies).
 long PictureTexturesMade();
 // Font faces opened so far.

@@ -412,5 +412,50 @@ TEST_F(PngTest, ChunksThePicturesDoNotUseAreNeverFedToTheDecoder) {
     }
 }
 
+// What a picture's decoder is never fed is never read from its file either, nor held: comments
+// of megabytes on either side of the transparency chunk cost no read of their data or check
+// words, while the chunks that make the pixels (the image data in chunks of 100 bytes) are
+// read in their places and order. A picture with a sheet of its own holds, and the budget
+// counts, its pixels and those chunks' bytes alone until it is first drawn (not a gamma chunk
+// beside the comments either). It decodes to its own pixels, read again for its opaque copy,
+// still without a byte of the comments.
+TEST_F(PngTest, TheBytesOfAChunkPassedOverAreNeverReadFromTheFile) {
+    // Wider than a page of small pictures takes: a sheet of its own, which keeps its bytes.
+    PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 160, 9, Clear::Translucent});
+    PngImage written = image;
+    written.transparency.clear();  // written by hand between the comments
+    const std::string words = "Comment" + std::string(1, '\0') + std::string(4 << 20, 'w');
+    const std::string passedOver[] = {
+        badpictures::PngChunk("tEXt", words),
+        badpictures::PngChunk("zTXt", "Comment" + std::string(2, '\0') + std::string(1 << 20, 'z')),
+        badpictures::PngChunk("gAMA", badfiles::BeBytes(45455, 4)),
+    };
+    std::string before = passedOver[0] + badpictures::PngChunk(
+        "tRNS", std::string(image.transparency.begin(), image.transparency.end())) +
+        passedOver[1] + passedOver[2];
+    std::string file = badpictures::PngFile(written, before, 100);
+    std::string path = ScratchPath("passed-over-unread.png");
+    WriteBytes(path, file);
+    long long passedOverBytes = 0;
+    for (const std::string& chunk : passedOver) passedOverBytes += (long long)chunk.size();
+    std::vector<badpictures::PngChunkPlace> chunks = badpictures::PngChunks(file);
+    for (const char* type : {"tEXt", "zTXt"}) {
+        SCOPED_TRACE(type);
+        const badpictures::PngChunkPlace* comment = FindChunk(chunks, type);
+        ASSERT_NE(comment, nullptr);
+        WatchPictureFileBytes((long long)comment->Data(), (long long)comment->CheckWord() + 4);
+        long long readBefore = PictureFileWatchedBytesRead(), heldBefore = AssetBytesHeld();
+        int picture = LoadImageFile(path.c_str(), 0);
+        ASSERT_GT(picture, 0);
+        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        EXPECT_EQ(AssetBytesHeld() - heldBefore,
+                  160LL * 9 * 4 + (long long)file.size() - passedOverBytes);
+        DeleteImage(picture, 0);
+        ExpectDrawnAsStated(path, image);
+        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+    }
+    WatchPictureFileBytes(0, 0);
+}
+
 }  // namespace
 }  // namespace kittest

@@ -176,9 +176,9 @@ inline bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
 //
 // Read exactly, it reads no byte further than it is asked for, so that what it seeks past is
 // never read at all. A skip of up to ReadThroughBytes is read through instead, with the `then`
-// bytes the caller reads next, since a seek costs a system call (the C library's seek always
-// makes one), more than copying a page: a file of many small chunks is walked at the pace of
-// a buffered walk.
+// bytes the caller reads next: a seek costs a system call (the C library's seek always makes
+// one), more than copying a page, and saves no reading of the disk, which is read a page at a
+// time. A file of many small chunks is so walked at the pace of a buffered walk.
 class ForwardReader {
 public:
     enum class Ahead { Buffered, Exactly };

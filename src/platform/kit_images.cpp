@@ -141,13 +141,15 @@ SDL_Surface* DecodeWithImageLibrary(const char* path, PictureFormat format, long
 
 // The picture's pixels as tightly packed ARGB words, decoded from its bytes by the decoder of
 // its format: the kit's own for a PNG, SDL_image's for the others; nullptr, said once, when
-// they cannot be.
+// they cannot be. imageDataEnded is the file's (PictureHeader), for the words of a PNG whose
+// rows run out; a sheet's bytes, decoded whole once already, need it not.
 SDL_Surface* DecodePixels(const char* path, PictureFormat format, long long width,
-                          long long height, const std::vector<Uint8>& bytes, bool* hasAlpha) {
+                          long long height, const std::vector<Uint8>& bytes, bool* hasAlpha,
+                          bool imageDataEnded = false) {
     decodes++;
     SDL_Surface* argb = nullptr;
     if (format == PictureFormat::Png) {
-        PngPicture png = DecodePng(bytes.data(), bytes.size());
+        PngPicture png = DecodePng(bytes.data(), bytes.size(), imageDataEnded);
         bytesDecoded += png.bytesFed;
         if (!png.argb) {
             SayOnceFormatted("kit: cannot load picture \"%s\": %s", path, png.why);
@@ -175,7 +177,8 @@ SDL_Surface* LoadPixels(const char* path, bool* hasAlpha) {
     std::vector<Uint8> bytes;
     SDL_RWops* file = OpenPicture(path, &header);
     if (!file || !ReadPictureData(file, path, header, &bytes)) return nullptr;
-    return DecodePixels(path, header.format, header.width, header.height, bytes, hasAlpha);
+    return DecodePixels(path, header.format, header.width, header.height, bytes, hasAlpha,
+                        header.imageDataEnded);
 }
 
 // Keys out black (no alpha channel) or premultiplies the alpha; true when any pixel is left
@@ -349,7 +352,8 @@ LoadedPicture LoadSheet(const char* path) {
     // A game quitting decodes nothing more.
     if (!ReadPictureData(file, path, header, &bytes) || QuitAsked()) return {};
     bool hasAlpha = false;
-    SDL_Surface* surface = DecodePixels(path, header.format, w, h, bytes, &hasAlpha);
+    SDL_Surface* surface =
+        DecodePixels(path, header.format, w, h, bytes, &hasAlpha, header.imageDataEnded);
     if (!surface) return {};
     Uint32* pixels = static_cast<Uint32*>(surface->pixels);
     auto copy = std::make_shared<PixelCopy>();

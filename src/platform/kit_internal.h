@@ -175,10 +175,11 @@ inline bool ReadAt(SDL_RWops* source, Sint64 at, void* into, size_t count) {
 // than its headers.
 //
 // Read exactly, it reads no byte further than it is asked for, so that what it seeks past is
-// never read at all. A skip of up to ReadThroughBytes is read through instead, with the `then`
-// bytes the caller reads next: a seek costs a system call (the C library's seek always makes
-// one), more than copying a page, and saves no reading of the disk, which is read a page at a
-// time. A file of many small chunks is so walked at the pace of a buffered walk.
+// never read at all. A skip given the `then` bytes the caller reads next may instead be read
+// through with them when it is of at most ReadThroughBytes: a seek costs a system call (the C
+// library's seek always makes one), more than copying a page, and saves no reading of the
+// disk, which is read a page at a time. A file of many small chunks is so walked at the pace of
+// a buffered walk.
 class ForwardReader {
 public:
     enum class Ahead { Buffered, Exactly };
@@ -186,8 +187,6 @@ public:
     ForwardReader(SDL_RWops* source, Sint64 size, Ahead ahead = Ahead::Buffered)
         : source_(source), size_(size), exactly_(ahead == Ahead::Exactly) {}
     Sint64 Position() const { return start_ + Sint64(at_); }
-    // From here on the rest of the file may be read ahead.
-    void ReadAhead() { exactly_ = false; }
     bool Byte(Uint8* b) { return Bytes(b, 1); }
     bool Bytes(Uint8* into, size_t count) {
         for (size_t i = 0; i < count; i++) {
@@ -205,7 +204,7 @@ public:
         }
         Sint64 to = Position() + count;
         if (to > size_) return false;
-        if (exactly_ && count - held <= ReadThroughBytes) {
+        if (exactly_ && then > 0 && count - held <= ReadThroughBytes) {
             size_t past = size_t(count - held);
             if (!Fill(past + then) || length_ < past) return false;
             at_ = past;
@@ -245,6 +244,12 @@ constexpr Sint64 MaxPictureFileBytes = Sint64(96) << 20;
 // A progressive JPEG is decoded in one pass over the whole picture per scan. Encoders write
 // about ten; a file with far more is damaged or made to hold the game up.
 constexpr int MaxJpegScans = 64;
+// A PNG's chunks between its header and its image data. Encoders write a few to a few tens (a
+// palette and its transparency, gamma, a colour profile, the pixel size, a handful of
+// comments); a file with far more is damaged or made to hold the game up, each chunk costing a
+// read of its header, and its pieces a place in the list of what is read. The walk reads no
+// more than their headers up to the limit.
+constexpr int MaxPngChunksBeforeImageData = 1000;
 
 // The picture formats the kit decodes, told by a file's first bytes whatever its name says.
 enum class PictureFormat { Unknown, Png, Bmp, Jpeg };
@@ -261,16 +266,22 @@ struct PictureHeader {
     long long width = 0, height = 0;
     // The stretches of the file its decoder is fed, in the file's order, neighbours joined:
     // a BMP's or JPEG's bytes up to the picture's end; a PNG's chunks that make its pixels,
-    // without the chunks its decoder passes over unread. What is read of the file, held and
-    // counted for the picture is these and no more.
+    // up to the end of its run of image data chunks, without the chunks its decoder passes
+    // over unread. What is read of the file, held and counted for the picture is these and
+    // no more.
     std::vector<FileSpan> spans;
     Sint64 dataBytes = 0;  // the spans' bytes in all
     int scans = 0;         // a JPEG's scans
+    int chunksBeforeImageData = 0;  // a PNG's, counted up to one past the most it may have
+    // A PNG whose run of image data chunks is followed by another chunk (its header read by
+    // the walk, nothing of it kept): the image data ends with the spans.
+    bool imageDataEnded = false;
 };
 // Reads the file's format, declared size and structure, from its start, before anything is
 // decoded; false, said once naming the file, when it is no PNG, BMP or JPEG, is damaged or
 // cut short before its image data, is larger than the largest picture, or holds more scans
-// than any real JPEG. The source is left at its start.
+// than any real JPEG or more chunks before its image data than any real PNG. The source is
+// left at its start.
 bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, PictureHeader* out);
 
 // ---- PNG pictures (kit_png.cpp) ----
@@ -280,19 +291,23 @@ struct PngPicture {
     Sint64 bytesFed = 0;          // the bytes handed to the decoder
     char why[200] = "";           // why it cannot be decoded
 };
-// How a PNG's decoder is fed a chunk of this type (its 4 bytes) and data length, before or after
-// the image data has started.
+// How a PNG's decoder is fed a chunk before its image data, or the image data, by the chunk's
+// type (its 4 bytes) and data length. Nothing after the run of image data chunks is fed.
 enum class PngChunkFeed {
-    Whole,            // its header, then the rest at once
-    ImageData,        // in pieces
-    PassedOver,       // not at all: nothing the kit decodes depends on it
-    UnknownCritical,  // its header only: the decoder would refuse it, after holding it whole
+    Whole,       // its header, then the rest at once
+    ImageData,   // in pieces
+    PassedOver,  // not at all: nothing the kit decodes depends on it
+    HeaderOnly,  // its header only: the decoder refuses it from there (a type of other than
+                 // letters), or would refuse it after holding it whole (an unknown critical one)
 };
-PngChunkFeed PngFeedOf(const Uint8* type, size_t length, bool afterImageData);
+PngChunkFeed PngFeedOf(const Uint8* type, size_t length);
 // Decodes a PNG's bytes up to its last row: compressed data after that row is never inflated,
 // every chunk read has its check word checked (the one holding the last row too), and chunks
-// before the image data that do not make its pixels are passed over unread.
-PngPicture DecodePng(const Uint8* bytes, size_t count);
+// before the image data that do not make its pixels are passed over unread. Nothing after the
+// run of image data chunks is fed; imageDataEnded says that the file went on past the bytes
+// with another chunk (PictureHeader), so that a decoder without its last row by then says in
+// its own words that the image data ran out.
+PngPicture DecodePng(const Uint8* bytes, size_t count, bool imageDataEnded);
 
 // ---- pictures (kit_images.cpp) ----
 // One decoded file, a movie, or an atlas page of small pictures: the textures every handle

@@ -3,7 +3,8 @@
 // holds. Each format's structure is walked from the file in order, reading little more than
 // its headers, so that a file is refused before a decoder spends time or memory on it: a
 // picture beyond the largest the kit decodes, a JPEG with more scans than any real picture
-// (each scan is a pass over the whole picture), or a structure damaged or cut short.
+// (each scan is a pass over the whole picture), a PNG with more chunks before its image data
+// than any real picture, or a structure damaged or cut short.
 #include <cstdio>
 #include <cstring>
 
@@ -25,12 +26,16 @@ void AddSpan(PictureHeader* out, Sint64 start, Sint64 bytes) {
         out->spans.push_back({start, bytes});
 }
 
-// A PNG: the image header first, then chunks up to the image's end chunk (a file cut short
-// is left to the decoder, which reads what there is). Read exactly, chunk header by chunk
-// header: the stretches its decoder is fed are what is read of the file later, and a chunk it
-// passes over is left unread past its header (but for one of a few kilobytes at most, which
-// is read through, as the reader reads through any short skip, and dropped). Nothing after a
-// chunk the decoder refuses from its header is fed.
+// A PNG: the image header first, then chunks up to the end of its run of image data chunks
+// (a file cut short is left to the decoder, which reads what there is). Read exactly, chunk
+// header by chunk header: the stretches its decoder is fed are what is read of the file later.
+// Before the image data, every chunk is seeked past unread, so that of a chunk the decoder
+// passes over, and of one it refuses from its header (after which nothing more is fed), no
+// more than the header is ever read; and only so many of them are walked. From the first image
+// data on, a chunk of a few kilobytes at most is read through with the next header, as the
+// reader reads through any short skip, since all of it is read again for the decoder. The
+// header of the chunk after the run is the last thing read: nothing after the image data is
+// fed, nor read.
 const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
     Uint8 head[24];
     if (!in.Bytes(head, 24) || std::memcmp(head + 12, "IHDR", 4) != 0)
@@ -41,24 +46,30 @@ const char* WalkPng(ForwardReader& in, Sint64 fileBytes, PictureHeader* out) {
     if (Be32(head + 8) < 8 || !in.Skip(Be32(head + 8) - 8 + 4, 8))
         return "has a PNG header cut short or damaged";
     AddSpan(out, 0, in.Position());  // the signature and the header
-    bool afterImageData = false, refused = false;
+    bool inImageData = false, refused = false;
     Uint8 chunk[8];
     for (;;) {
         Sint64 start = in.Position();
         if (!in.Bytes(chunk, 8)) {  // the file ends within a chunk's header
-            if (!refused) AddSpan(out, start, fileBytes - start);
+            if (!refused && !inImageData) AddSpan(out, start, fileBytes - start);
             break;
         }
         long long length = Be32(chunk);
         if (length > 0x7FFFFFFF) return "has a damaged PNG chunk";
+        PngChunkFeed feed = PngFeedOf(chunk + 4, size_t(length));
+        if (inImageData && feed != PngChunkFeed::ImageData) {
+            out->imageDataEnded = true;
+            break;
+        }
+        inImageData = feed == PngChunkFeed::ImageData;
+        if (!inImageData && ++out->chunksBeforeImageData > MaxPngChunksBeforeImageData)
+            return nullptr;  // said by the caller, with the limit
         Sint64 end = std::min<Sint64>(fileBytes, start + 12 + length);
-        PngChunkFeed feed = PngFeedOf(chunk + 4, size_t(length), afterImageData);
-        afterImageData = afterImageData || feed == PngChunkFeed::ImageData;
-        if (afterImageData) in.ReadAhead();  // no chunk from here on is passed over
-        if (!refused && feed == PngChunkFeed::UnknownCritical) AddSpan(out, start, 8);
+        if (!refused && feed == PngChunkFeed::HeaderOnly) AddSpan(out, start, 8);
         else if (!refused && feed != PngChunkFeed::PassedOver) AddSpan(out, start, end - start);
-        refused = refused || feed == PngChunkFeed::UnknownCritical;
-        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || !in.Skip(length + 4, 8)) break;
+        refused = refused || feed == PngChunkFeed::HeaderOnly;
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0 || !in.Skip(length + 4, inImageData ? 8 : 0))
+            break;
     }
     return nullptr;
 }
@@ -215,6 +226,14 @@ bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, Pictu
                       "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
                       "picture may be (%lld pixels a side, %lld in all); not loaded",
                       path, w, h, MaxPictureSide, MaxPicturePixels);
+        SayOnce(line);
+        return false;
+    }
+    if (out->chunksBeforeImageData > MaxPngChunksBeforeImageData) {
+        std::snprintf(line, sizeof line,
+                      "kit: picture \"%s\" is a PNG of more than %d chunks before its image "
+                      "data, more than any real picture has; not loaded",
+                      path, MaxPngChunksBeforeImageData);
         SayOnce(line);
         return false;
     }

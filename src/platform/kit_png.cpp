@@ -8,12 +8,13 @@
 // refused rather than drawn wrong.
 //
 // Only the chunks that make the pixels are fed: the header, the palette, the transparency
-// chunk, the image data and what follows it. Any other chunk before the image data (comments,
-// colour profiles, gamma and the like, which change nothing under the transforms set here) is
-// passed over unread, so that a comment of many megabytes is never held by the decoder (nor
-// read from the file at all: the walk of a picture file, kit_picture_files.cpp, leaves such
-// chunks out of what is read, by the same rule, PngFeedOf); one whose type says a decoder must
-// know it is refused, as libpng refuses it.
+// chunk and the run of image data chunks, nothing after it (the last row comes within it, or
+// the picture is refused). Any other chunk before the image data (comments, colour profiles,
+// gamma and the like, which change nothing under the transforms set here) is passed over
+// unread, so that a comment of many megabytes is never held by the decoder (nor read from the
+// file at all: the walk of a picture file, kit_picture_files.cpp, leaves such chunks out of
+// what is read, by the same rule, PngFeedOf); one whose type says a decoder must know it, or
+// that is no chunk type, is refused from its header, as libpng refuses it.
 //
 // Every colour type and bit depth comes out as 8-bit ARGB: a palette's colours, grey levels
 // spread over 0..255, 16-bit samples by their high byte, a transparency chunk as alpha. A
@@ -132,20 +133,21 @@ void PngRowRead(png_structp png, png_bytep row, png_uint_32 number, int pass) {
 
 }  // namespace
 
-// A type of other than letters, or any chunk after the image data has started, is fed (the
-// decoder refuses both from the chunk's header), as are the chunks it needs: the header, the
-// palette, the transparency chunk (the one ancillary chunk that changes the pixels, as alpha)
-// and the end. Another chunk is passed over when its type marks it ancillary (a lowercase
-// first letter) and refused as the decoder refuses it when its type marks it critical.
-PngChunkFeed PngFeedOf(const Uint8* type, size_t length, bool afterImageData) {
+// The chunks the decoder needs are fed: the header, the palette, the transparency chunk (the
+// one ancillary chunk that changes the pixels, as alpha), the image data, and an end chunk
+// out of place (which the decoder refuses). Another chunk is passed over when its type marks it
+// ancillary (a lowercase first letter) and refused as the decoder refuses it when its type
+// marks it critical; one whose type is of other than letters is fed its header, which the
+// decoder refuses.
+PngChunkFeed PngFeedOf(const Uint8* type, size_t length) {
     if (std::memcmp(type, "IDAT", 4) == 0) return PngChunkFeed::ImageData;
     auto letter = [](Uint8 c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     for (int i = 0; i < 4; i++)
-        if (!letter(type[i])) return PngChunkFeed::Whole;
+        if (!letter(type[i])) return PngChunkFeed::HeaderOnly;
     for (const char* needed : {"IHDR", "PLTE", "tRNS", "IEND"})
         if (std::memcmp(type, needed, 4) == 0) return PngChunkFeed::Whole;
-    if (afterImageData || length > 0x7FFFFFFF) return PngChunkFeed::Whole;
-    return type[0] >= 'a' ? PngChunkFeed::PassedOver : PngChunkFeed::UnknownCritical;
+    if (length > 0x7FFFFFFF) return PngChunkFeed::Whole;  // refused from its header
+    return type[0] >= 'a' ? PngChunkFeed::PassedOver : PngChunkFeed::HeaderOnly;
 }
 
 namespace {
@@ -153,24 +155,32 @@ namespace {
 // Feeds the bytes to the decoder until they run out or it stops (libpng's jump lands here).
 // The signature goes first, then chunk by chunk: image data in pieces of at most
 // PngPieceBytes, every other chunk fed its header first (so that the decoder refuses a bad
-// one before holding it), then its data and check word at once.
-void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
+// one before holding it), then its data and check word at once. Nothing after the run of
+// image data chunks is fed. When the run has ended with the bytes, or at a chunk of another
+// type in them, and the last row has not come, the decoder is fed the header of an end chunk,
+// as it would read the next chunk's header, so that it says whether its compressed data ran
+// out before its rows did.
+void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count, bool imageDataEnded) {
+    static const Uint8 EndHeader[8] = {0, 0, 0, 0, 'I', 'E', 'N', 'D'};
     if (setjmp(png_jmpbuf(d.png))) return;
     png_set_progressive_read_fn(d.png, &d, PngHeaderRead, PngRowRead, nullptr);
     // A damaged transparency chunk is refused as a damaged palette is, not dropped in silence.
     png_set_crc_action(d.png, PNG_CRC_DEFAULT, PNG_CRC_ERROR_QUIT);
     size_t at = 0, chunkEnd = std::min<size_t>(count, 8);
     PngChunkFeed feed = PngChunkFeed::Whole;
-    bool afterImageData = false;
+    bool inImageData = false;
     while (at < count) {
         if (at == chunkEnd) {  // a chunk starts: its length and type, data and check word
             size_t left = count - at;
             size_t length = left >= 4 ? size_t(Be32(bytes + at)) : 0;
+            feed = left >= 8 ? PngFeedOf(bytes + at + 4, length) : PngChunkFeed::Whole;
+            if (inImageData && feed != PngChunkFeed::ImageData) {
+                imageDataEnded = left >= 8;
+                break;
+            }
+            inImageData = feed == PngChunkFeed::ImageData;
             chunkEnd = at + std::min(left, length + 12);
             d.chunk = at;
-            feed = left >= 8 ? PngFeedOf(bytes + at + 4, length, afterImageData)
-                             : PngChunkFeed::Whole;
-            afterImageData = afterImageData || feed == PngChunkFeed::ImageData;
             if (feed == PngChunkFeed::PassedOver) {
                 at = chunkEnd;
                 continue;
@@ -182,12 +192,14 @@ void RunPngDecoder(PngDecoding& d, const Uint8* bytes, size_t count) {
         d.fed += Sint64(piece);
         png_process_data(d.png, d.info, const_cast<Uint8*>(bytes + at), piece);
         at += piece;
-        if (feed == PngChunkFeed::UnknownCritical) {  // in libpng's words
+        if (feed == PngChunkFeed::HeaderOnly) {  // in libpng's words
             std::snprintf(d.why, sizeof d.why, "%.4s: unhandled critical chunk",
                           reinterpret_cast<const char*>(bytes + d.chunk + 4));
             return;
         }
     }
+    if (inImageData && imageDataEnded && at == chunkEnd)
+        png_process_data(d.png, d.info, const_cast<Uint8*>(EndHeader), sizeof EndHeader);
 }
 
 // The check word of every chunk libpng finishes is checked by libpng; the chunk it was fed
@@ -203,12 +215,12 @@ bool LastChunkHolds(const PngDecoding& d, const Uint8* bytes, size_t count) {
 
 }  // namespace
 
-PngPicture DecodePng(const Uint8* bytes, size_t count) {
+PngPicture DecodePng(const Uint8* bytes, size_t count, bool imageDataEnded) {
     PngDecoding d;
     PngPicture out;
     d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d, PngFailed, PngWarned);
     if (d.png) d.info = png_create_info_struct(d.png);
-    if (d.info) RunPngDecoder(d, bytes, count);
+    if (d.info) RunPngDecoder(d, bytes, count, imageDataEnded);
     else std::snprintf(d.why, sizeof d.why, "the PNG decoder could not be made");
     if (d.png) png_destroy_read_struct(&d.png, d.info ? &d.info : nullptr, nullptr);
     out.bytesFed = d.fed;

@@ -192,10 +192,11 @@ std::string ZerosBlock(long long n) {
 const char ZlibHeader[] = "\x78\x01";  // deflate, 32 KiB window, no preset dictionary
 
 // The file around a compressed stream cut into image data chunks of at most chunkBytes, with
-// `before` (whole chunks) ahead of them; *dataStart, when asked, says where the first image
-// data chunk starts.
+// `before` (whole chunks) ahead of them and `after` between them and the end chunk;
+// *dataStart, when asked, says where the first image data chunk starts.
 std::string PngAround(const PngImage& image, const std::string& stream, size_t chunkBytes,
-                      const std::string& before = "", size_t* dataStart = nullptr) {
+                      const std::string& before = "", size_t* dataStart = nullptr,
+                      const std::string& after = "") {
     std::string header;
     PutBe(header, uint32_t(image.width), 4);
     PutBe(header, uint32_t(image.height), 4);
@@ -212,7 +213,7 @@ std::string PngAround(const PngImage& image, const std::string& stream, size_t c
     if (dataStart) *dataStart = file.size();
     for (size_t at = 0; at < stream.size(); at += chunkBytes)
         file += PngChunk("IDAT", stream.substr(at, chunkBytes));
-    return file + PngChunk("IEND", "");
+    return file + after + PngChunk("IEND", "");
 }
 
 std::string StoredStream(const std::string& raw) {
@@ -245,9 +246,11 @@ int PngChannels(int colourType) {
     }
 }
 
-std::string PngFile(const PngImage& image, const std::string& before, size_t chunkBytes) {
+std::string PngFile(const PngImage& image, const std::string& before, size_t chunkBytes,
+                    const std::string& after) {
     std::string stream = StoredStream(RawRows(image));
-    return PngAround(image, stream, chunkBytes ? chunkBytes : stream.size(), before);
+    return PngAround(image, stream, chunkBytes ? chunkBytes : stream.size(), before, nullptr,
+                     after);
 }
 
 long long WritePngWithTrailingZeros(const std::string& path, const PngImage& image,
@@ -289,7 +292,7 @@ bool WritePngEndingHalfWayThroughItsRows(const std::string& path, const PngImage
     return WriteFileBytes(path, PngAround(image, stream, stream.size()));
 }
 
-bool AddPngComment(const std::string& path, size_t textBytes) {
+bool AddPngComment(const std::string& path, size_t textBytes, bool afterImageData) {
     std::string file;
     if (!badfiles::ReadFileBytes(path, &file)) return false;
     std::vector<PngChunkPlace> chunks = PngChunks(file);
@@ -301,13 +304,20 @@ bool AddPngComment(const std::string& path, size_t textBytes) {
     typed.reserve(4 + textBytes);
     while (typed.size() < 4 + textBytes)
         typed.append(words, 0, std::min(words.size(), 4 + textBytes - typed.size()));
-    size_t headerEnd = chunks[0].CheckWord() + 4;
-    std::string out = file.substr(0, headerEnd);
+    // After the header, or after the last chunk of image data.
+    size_t at = chunks[0].CheckWord() + 4;
+    if (afterImageData) {
+        at = 0;
+        for (const PngChunkPlace& chunk : chunks)
+            if (chunk.type == "IDAT") at = chunk.CheckWord() + 4;
+        if (at == 0) return false;
+    }
+    std::string out = file.substr(0, at);
     out.reserve(file.size() + typed.size() + 8);
     PutBe(out, uint32_t(textBytes), 4);
     out += typed;
     PutBe(out, Crc32(typed), 4);
-    out.append(file, headerEnd, std::string::npos);
+    out.append(file, at, std::string::npos);
     return WriteFileBytes(path, out);
 }
 

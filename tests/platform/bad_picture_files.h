@@ -31,8 +31,10 @@ PngImage GradientPicture(int side);
 
 // The whole file: signature, header, palette and transparency chunks, `before` (whole chunks,
 // as PngChunk makes them), the image data (its rows stored uncompressed in one zlib stream) in
-// chunks of at most `chunkBytes` (all in one when 0), and the end chunk.
-std::string PngFile(const PngImage& image, const std::string& before = "", size_t chunkBytes = 0);
+// chunks of at most `chunkBytes` (all in one when 0), `after` (whole chunks), and the end
+// chunk.
+std::string PngFile(const PngImage& image, const std::string& before = "", size_t chunkBytes = 0,
+                    const std::string& after = "");
 
 // The check word of a PNG chunk (CRC-32 over its type and data).
 uint32_t Crc32(const std::string& bytes);
@@ -51,9 +53,10 @@ struct PngChunkPlace {
 // The file's chunks in order, as far as they are whole.
 std::vector<PngChunkPlace> PngChunks(const std::string& file);
 
-// The PNG at `path` given a comment chunk after its header whose data (a keyword and plain
-// words) is `textBytes` long: still a true picture, whose decoder meets the comment first.
-bool AddPngComment(const std::string& path, size_t textBytes);
+// The PNG at `path` given a comment chunk whose data (a keyword and plain words) is
+// `textBytes` long: still a true picture. The comment goes after its header, where its decoder
+// meets it first, or after its image data, where many encoders write their text.
+bool AddPngComment(const std::string& path, size_t textBytes, bool afterImageData = false);
 
 // A true PNG whose compressed image data goes on after the picture's last row with
 // `zeroBytes` zero bytes, compressed about a thousand to one (a GiB of them in about 1 MB),

@@ -24,6 +24,10 @@ long long FileBytes(const std::string& path) {
     return stat(path.c_str(), &info) == 0 ? info.st_size : -1;
 }
 
+// What a PNG written by WritePng keeps of its file: all of it up to the end of its image data,
+// which is all but its end chunk (12 bytes).
+long long PngBytesKept(const std::string& path) { return FileBytes(path) - 12; }
+
 // The resident memory of this program now, in bytes.
 long long ResidentBytes() {
     std::ifstream status("/proc/self/status");
@@ -58,7 +62,7 @@ protected:
 TEST_F(BudgetTest, PicturesEachWithinTheCapsAreRefusedOnceTheSetWouldPassTheBudget) {
     std::string first = ScratchPath("large0.png");
     WritePng(first, 1024, 1024, std::vector<unsigned>(1024u * 1024u, 0u));
-    long long each = 1024LL * 1024 * 4 + FileBytes(first);
+    long long each = 1024LL * 1024 * 4 + PngBytesKept(first);
     SetAssetBudget(AssetBytesHeld() + each * 5 / 2);
     std::vector<std::string> set = {first};
     for (int i = 1; i < 8; i++) {
@@ -98,7 +102,7 @@ TEST_F(BudgetTest, TheGamesOwnBudgetIs256MB) {
     constexpr int Edge = 2048;
     std::string first = ScratchPath("own0.png");
     WritePng(first, Edge, Edge, std::vector<unsigned>(size_t(Edge) * Edge, 0xFF406080u));
-    long long each = 4LL * Edge * Edge + FileBytes(first);
+    long long each = 4LL * Edge * Edge + PngBytesKept(first);
     long long heldBefore = AssetBytesHeld();
     long long fit = (Budget - heldBefore) / each;
     ASSERT_GE(fit, 1);
@@ -128,15 +132,15 @@ TEST_F(BudgetTest, ALargePictureGivesItsFileBytesBackOnceFirstDrawn) {
     long long heldBefore = AssetBytesHeld();
     int picture = Keep(LoadImageFile(path.c_str(), 0));
     ASSERT_GT(picture, 0);
-    EXPECT_EQ(AssetBytesHeld() - heldBefore, 256LL * 256 * 4 + FileBytes(path));
+    EXPECT_EQ(AssetBytesHeld() - heldBefore, 256LL * 256 * 4 + PngBytesKept(path));
     DrawImage(0, 0, picture, 1);
     EXPECT_EQ(Pixel(1, 0), pattern[1]);
     EXPECT_EQ(AssetBytesHeld() - heldBefore, 256LL * 256 * 4);
 }
 
 // A true picture padded out to 95 MB (as eight of the pictures loaded at the start were) keeps
-// only its own bytes, up to its end chunk: eight of them load, and hold their pixels and those
-// bytes, not the padding.
+// only its own bytes, up to the end of its image data: eight of them load, and hold their
+// pixels and those bytes, not the padding.
 TEST_F(BudgetTest, APaddedPictureKeepsOnlyThePicturesOwnBytes) {
     std::vector<unsigned> pattern(256 * 256);
     for (size_t i = 0; i < pattern.size(); i++) pattern[i] = 0xFF000000u | unsigned(i * 2654435761u);
@@ -145,7 +149,7 @@ TEST_F(BudgetTest, APaddedPictureKeepsOnlyThePicturesOwnBytes) {
     for (int i = 0; i < 8; i++) {
         std::string path = ScratchPath("padded" + std::to_string(i) + ".png");
         WritePng(path, 256, 256, pattern);
-        own = FileBytes(path);
+        own = PngBytesKept(path);
         ASSERT_EQ(truncate(path.c_str(), 95LL << 20), 0);  // sparse: no disk taken
         ASSERT_GT(Keep(LoadImageFile(path.c_str(), 0)), 0) << path;
     }

@@ -372,7 +372,9 @@ TEST_F(PngTest, ABitFlippedInAChunkTheDecoderReadsIsRefused) {
 // significant bits, a background colour, the physical pixel size) are passed over unread: the
 // picture decodes to its own pixels while its decoder is fed none of them. A chunk the decoder
 // must know and does not (one whose type marks it critical) is still refused after the
-// decoder is fed its first bytes only, and so is a chunk whose type is no chunk type.
+// decoder is fed its first bytes only, and so is a chunk whose type is no chunk type; of
+// either, wherever it stands before the image data, nothing past its header is read from the
+// file.
 TEST_F(PngTest, ChunksThePicturesDoNotUseAreNeverFedToTheDecoder) {
     PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 16, 16, Clear::Translucent});
     const std::string comment = "Comment" + std::string(1, '\0') + std::string(4 << 20, 'w');
@@ -393,23 +395,38 @@ TEST_F(PngTest, ChunksThePicturesDoNotUseAreNeverFedToTheDecoder) {
     const std::string megabytes(4 << 20, 'c');
     const struct {
         const char* name;
-        std::string chunk;
+        const char* type;
         const char* says;
-        long long fedAtMost;
     } refused[] = {
-        {"unknown-critical.png", badpictures::PngChunk("CRIT", megabytes),
-         "unhandled critical chunk", 64 << 10},
-        {"no-chunk-type.png", badpictures::PngChunk("c1t!", megabytes), "invalid chunk type",
-         64 << 10},
+        {"unknown-critical", "CRIT", "unhandled critical chunk"},
+        {"no-chunk-type", "c1t!", "invalid chunk type"},
+    };
+    // Straight after the palette and transparency chunks, or between a comment and a gamma
+    // chunk just before the image data.
+    const std::string around[][2] = {
+        {"", ""},
+        {badpictures::PngChunk("tEXt", "Comment" + std::string(1, '\0') + "a few words"),
+         badpictures::PngChunk("gAMA", badfiles::BeBytes(45455, 4))},
     };
     for (const auto& r : refused) {
-        SCOPED_TRACE(r.name);
-        std::string refusedPath = ScratchPath(r.name);
-        WriteBytes(refusedPath, badpictures::PngFile(image, r.chunk));
-        long long before = PictureBytesDecoded();
-        ExpectRefused(refusedPath, r.says, [&] { return LoadImageFile(refusedPath.c_str(), 0); });
-        EXPECT_LE(PictureBytesDecoded() - before, r.fedAtMost);
+        for (const auto& [ahead, behind] : around) {
+            std::string refusedPath = ScratchPath(r.name + std::to_string(ahead.size()) + ".png");
+            SCOPED_TRACE(refusedPath);
+            std::string refusedFile = badpictures::PngFile(
+                image, ahead + badpictures::PngChunk(r.type, megabytes) + behind);
+            WriteBytes(refusedPath, refusedFile);
+            std::vector<badpictures::PngChunkPlace> chunks = badpictures::PngChunks(refusedFile);
+            const badpictures::PngChunkPlace* chunk = FindChunk(chunks, r.type);
+            ASSERT_NE(chunk, nullptr);
+            WatchPictureFileBytes((long long)chunk->Data(), (long long)chunk->CheckWord() + 4);
+            long long before = PictureBytesDecoded(), readBefore = PictureFileWatchedBytesRead();
+            ExpectRefused(refusedPath, r.says,
+                          [&] { return LoadImageFile(refusedPath.c_str(), 0); });
+            EXPECT_LE(PictureBytesDecoded() - before, 64 << 10);
+            EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        }
     }
+    WatchPictureFileBytes(0, 0);
 }
 
 // What a picture's decoder is never fed is never read from its file either, nor held: comments
@@ -448,11 +465,156 @@ TEST_F(PngTest, TheBytesOfAChunkPassedOverAreNeverReadFromTheFile) {
         int picture = LoadImageFile(path.c_str(), 0);
         ASSERT_GT(picture, 0);
         EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        // Nor the end chunk, after the image data.
         EXPECT_EQ(AssetBytesHeld() - heldBefore,
-                  160LL * 9 * 4 + (long long)file.size() - passedOverBytes);
+                  160LL * 9 * 4 + (long long)file.size() - passedOverBytes - 12);
         DeleteImage(picture, 0);
         ExpectDrawnAsStated(path, image);
         EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+    }
+    WatchPictureFileBytes(0, 0);
+}
+
+// Nothing after a picture's run of image data chunks is read from its file, held or fed to
+// its decoder, whatever stands there: a comment of megabytes (where many encoders write their
+// text), a million small chunks, a chunk whose type is no chunk type, bytes after the end
+// chunk. The header of the chunk after the run is read, to know that the run has ended, and no
+// byte past it. A picture with a sheet of its own holds, and the budget counts, its pixels and
+// its file up to the end of the run alone; it decodes to its own pixels, read again for its
+// opaque copy, still without a byte past that header.
+TEST_F(PngTest, NothingAfterTheImageDataIsReadFromTheFile) {
+    // Wider than a page of small pictures takes: a sheet of its own, which keeps its bytes.
+    PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 160, 9, Clear::Translucent});
+    const std::string words = "Comment" + std::string(1, '\0') + std::string(4 << 20, 'w');
+    std::string smallOnes;
+    const std::string empty = badpictures::PngChunk("tEXt", "");
+    smallOnes.reserve(empty.size() * 1000000);
+    for (int i = 0; i < 1000000; i++) smallOnes += empty;
+    const struct {
+        const char* name;
+        std::string after;  // between the image data and the end chunk
+        std::string past;   // after the end chunk
+    } tails[] = {
+        {"comment-after-data.png",
+         badpictures::PngChunk("tEXt", words) +
+             badpictures::PngChunk("zTXt", "Comment" + std::string(2, '\0') + std::string(1 << 20, 'z')),
+         ""},
+        {"small-chunks-after-data.png", smallOnes, ""},
+        {"no-chunk-type-after-data.png", badpictures::PngChunk("c1t!", std::string(1 << 20, 'c')), ""},
+        {"bytes-after-end.png", "", std::string(1 << 20, 'j')},
+    };
+    for (const auto& t : tails) {
+        SCOPED_TRACE(t.name);
+        std::string file = badpictures::PngFile(image, "", 100, t.after) + t.past;
+        std::string path = ScratchPath(t.name);
+        WriteBytes(path, file);
+        size_t runEnd = 0;
+        for (const auto& chunk : badpictures::PngChunks(file))
+            if (chunk.type == "IDAT") runEnd = chunk.CheckWord() + 4;
+        ASSERT_GT(runEnd, 0u);
+        WatchPictureFileBytes((long long)runEnd + 8, (long long)file.size());
+        long long readBefore = PictureFileWatchedBytesRead(), heldBefore = AssetBytesHeld();
+        int picture = LoadImageFile(path.c_str(), 0);
+        ASSERT_GT(picture, 0);
+        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        EXPECT_EQ(AssetBytesHeld() - heldBefore, 160LL * 9 * 4 + (long long)runEnd);
+        DeleteImage(picture, 0);
+        ExpectDrawnAsStated(path, image);
+        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+    }
+    WatchPictureFileBytes(0, 0);
+}
+
+// A picture whose rows run out within its image data is refused in its decoder's words, as it
+// always was, though nothing after the run of image data chunks is fed: "Not enough compressed
+// data" when a chunk follows the run, an end chunk or a comment of megabytes (never read); the
+// kit's own words when the file ends with the run, as a file cut short there has always been.
+TEST_F(PngTest, APictureWhoseRowsRunOutIsRefusedInItsDecodersWords) {
+    PngImage image = ImageOf({"rgb-8", 2, 8, false, 40, 30, Clear::None});
+    std::string halfWay = ScratchPath("half-way-source.png"), file;
+    ASSERT_TRUE(badpictures::WritePngEndingHalfWayThroughItsRows(halfWay, image));
+    ASSERT_TRUE(badfiles::ReadFileBytes(halfWay, &file));
+    std::string commented = ScratchPath("half-way-commented.png");
+    WriteBytes(commented, file);
+    ASSERT_TRUE(badpictures::AddPngComment(commented, size_t(4) << 20, true));
+    std::string commentedFile;
+    ASSERT_TRUE(badfiles::ReadFileBytes(commented, &commentedFile));
+    std::vector<badpictures::PngChunkPlace> chunks = badpictures::PngChunks(commentedFile);
+    const badpictures::PngChunkPlace* comment = FindChunk(chunks, "tEXt");
+    ASSERT_NE(comment, nullptr);
+    ASSERT_GT(comment->start, FindChunk(chunks, "IDAT")->start);
+    std::string cut = ScratchPath("half-way-cut-after-data.png");
+    WriteBytes(cut, file.substr(0, file.size() - 12));
+    const struct {
+        std::string path;
+        const char* says;
+    } cases[] = {
+        {halfWay, "Not enough compressed data"},
+        {commented, "Not enough compressed data"},
+        {cut, "its image data is damaged or ends before its last row"},
+    };
+    WatchPictureFileBytes((long long)comment->Data(), (long long)comment->CheckWord() + 4);
+    long long readBefore = PictureFileWatchedBytesRead();
+    for (const auto& c : cases)
+        ExpectRefused(c.path, c.says, [&] { return LoadImageFile(c.path.c_str(), 0); });
+    EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+    WatchPictureFileBytes(0, 0);
+}
+
+// A PNG may have at most 1000 chunks between its header and its image data, far more than any
+// encoder writes: the palette and the transparency chunk count with the rest, wherever they
+// stand. One at the limit loads; one with a chunk more, or a million, is refused by name from
+// its walk, which reads no more of the file there than the chunk headers up to one past the
+// limit (the chunks each hold a few words, so a walk that read them would show).
+TEST_F(PngTest, APictureWithMoreChunksBeforeItsImageDataThanAnyRealOneIsRefused) {
+    PngImage image = ImageOf({"palette-8-translucent", 3, 8, false, 16, 16, Clear::Translucent});
+    PngImage written = image;
+    written.transparency.clear();  // written by hand among the others
+    const std::string transparency =
+        badpictures::PngChunk("tRNS", std::string(image.transparency.begin(), image.transparency.end()));
+    const std::string kinds[] = {
+        badpictures::PngChunk("tEXt", "Comment" + std::string(1, '\0') + "a few words"),
+        badpictures::PngChunk("gAMA", badfiles::BeBytes(45455, 4)),
+        badpictures::PngChunk("pHYs", std::string("\0\0\x0b\x13\0\0\x0b\x13\x01", 9)),
+    };
+    // `others` chunks besides the palette and the transparency chunk, the latter among them at
+    // `place`.
+    auto fileWith = [&](int others, int place) {
+        std::string before;
+        for (int i = 0; i < others; i++) {
+            if (i == place) before += transparency;
+            before += kinds[i % 3];
+        }
+        if (place >= others) before += transparency;
+        return badpictures::PngFile(written, before);
+    };
+    const struct {
+        const char* name;
+        int others, place;
+        bool loads;
+    } rows[] = {
+        {"at-the-limit.png", 998, 0, true},
+        {"at-the-limit-transparency-last.png", 998, 998, true},
+        {"one-more.png", 999, 500, false},
+        {"one-more-transparency-last.png", 999, 999, false},
+        {"a-million.png", 1000000, 3, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::string file = fileWith(r.others, r.place);
+        std::string path = ScratchPath(r.name);
+        WriteBytes(path, file);
+        if (r.loads) {
+            ExpectDrawnAsStated(path, image);
+            continue;
+        }
+        std::vector<badpictures::PngChunkPlace> chunks = badpictures::PngChunks(file);
+        WatchPictureFileBytes((long long)chunks[0].CheckWord() + 4,
+                              (long long)FindChunk(chunks, "IDAT")->start);
+        long long readBefore = PictureFileWatchedBytesRead();
+        ExpectRefused(path, "is a PNG of more than 1000 chunks before its image data",
+                      [&] { return LoadImageFile(path.c_str(), 0); }, PicturesDecoded);
+        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 1001 * 8);
     }
     WatchPictureFileBytes(0, 0);
 }

@@ -48,9 +48,12 @@ bool ZerosAfterRowsPng(const std::string& path, const char*) {
 }
 
 // A PNG (the stand-in set's, copied to the path first) given a comment chunk of 90 MiB after
-// its header: still a true picture, of about 90 MiB.
-bool LongCommentPng(const std::string& path, const char*) {
-    return badpictures::AddPngComment(path, size_t(90) << 20);
+// its header, or after its image data when the argument is "after-image-data": still a true
+// picture, of about 90 MiB.
+bool LongCommentPng(const std::string& path, const char* where) {
+    bool after = where && std::strcmp(where, "after-image-data") == 0;
+    if (where && !after) return false;
+    return badpictures::AddPngComment(path, size_t(90) << 20, after);
 }
 
 // ---- Movies ----

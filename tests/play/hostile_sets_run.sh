@@ -19,8 +19,9 @@
 #   png       three pictures of the start a 64 x 64 PNG whose compressed data goes on with a
 #             GiB of zeros after its last row (about 1 MB)
 #   text      the frame's first two pictures and the life star each a true PNG with a comment
-#             of 90 MiB before its image data (94 MB each: written when the set is made, about
-#             a second each)
+#             of 90 MiB: the frame's before their image data, the star's after it, where many
+#             encoders write their text (94 MB each: written when the set is made, about a
+#             second each)
 # and Stage 0's movie (dat/img/back/back100.wmv) as
 #   hls       an HLS playlist whose segment is at the script's listener
 #   fifo      an ffconcat list naming a pipe beside it (that no one writes to)
@@ -111,6 +112,7 @@ done
 padded_names="board/frame00.png board/frame01.png board/frame02.png board/frame03.png board/getSpell0.png board/getSpell1.png board/talkBack.png char/p0.png"
 zeros_names="back/back001.png board/starLife.png board/starBomb.png"
 text_names="board/frame00.png board/frame01.png board/starLife.png"
+text_after_data="board/starLife.png"
 effects=$(cd "$assets" && echo dat/se/*.wav)
 make_set() {
   local name=$1 dir="$work/$1" f
@@ -155,7 +157,11 @@ make_set() {
   text)
     for f in $text_names; do
       cp "$assets/dat/img/$f" "$files/text-${f##*/}"
-      "$hostile" long-comment-png "$files/text-${f##*/}"
+      if [ "$f" = "$text_after_data" ]; then
+        "$hostile" long-comment-png "$files/text-${f##*/}" after-image-data
+      else
+        "$hostile" long-comment-png "$files/text-${f##*/}"
+      fi
       ln -sf "$files/text-${f##*/}" "$dir/dat/img/$f"
       kept+=("dat/img/$f")
     done

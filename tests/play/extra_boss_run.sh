@@ -88,9 +88,9 @@ game="$build/extra-card-launcher"
 [ -x "$game" ] || fail "no Extra card launcher at $game"
 start_game 13 0
 # The zone's last place: 280 px from (192, 90) at 0.4 pi, on the field drawn from (32, 16),
-# at x 310; 80 px across its last size. She steers toward its middle column, looked for in
-# the band she stands in, until the card's health bar shows that the zone closed about her.
-steer x 310 384x24+32+392 180 "the zone card" boss_attacking
+# at (310, 372); 80 px across its last size. She steers toward its middle until the card's
+# health bar shows that the zone closed about her.
+steer 310 372 180 "the zone card" boss_attacking
 # The purple spirals round the boss, over the upper middle of the field, and spread down
 # into its lower half: their bullets' violet rims show in some 2,000 pixels above and 500
 # below once they are out, in none before (nor on the Extra stage's other cards).

@@ -195,9 +195,9 @@ start_game() {
   [ -f "$counter" ] || fail "no frame counter at $counter"
   for attempt in 1 2 3; do
     start_display
-    rm -f "$work/frames"
-    (cd "$work" && PLAY_FRAME_FILE="$work/frames" LD_PRELOAD="$counter" \
-      exec setpriv --pdeathsig KILL "$game" "$@") >"$work/game.log" 2>&1 &
+    rm -f "$work/frames" "$work/player"
+    (cd "$work" && PLAY_FRAME_FILE="$work/frames" PLAY_PLAYER_FILE="$work/player" \
+      LD_PRELOAD="$counter" exec setpriv --pdeathsig KILL "$game" "$@") >"$work/game.log" 2>&1 &
     game_pid=$!
     window=""
     end=$((SECONDS + start_limit))
@@ -473,29 +473,23 @@ move_cursor() {
 }
 cursor_row_lit() { "$row_test" "$1" "$cursor_row"; }
 
-# Where the first character stands on the screen, "x y": the middle of her orange dress
-# within the part $2 of screenshot $1, in whole-screen pixels; "-1 -1" while fewer than eight
-# of its pixels are to be seen there.
+# Where the player stands on the screen, "x y": her place on the field as a launcher reports
+# it after each pass (tests/play/launcher_start.cpp), the field drawn from (32, 16); "-1 -1"
+# while none is reported (no run in play, or a game that does not report her place).
 player_place() {
-  local x0 y0 pixels
-  IFS='x+' read -r _ _ x0 y0 <<<"$2"
-  pixels=$(convert "$1" -crop "$2" +repage -fuzz 4% -fill black +opaque 'rgb(235,96,32)' \
-    -fill white -opaque 'rgb(235,96,32)' -depth 8 txt:- | awk -F'[,:]' '/#FFFFFF/ { print $1, $2 }')
-  if [ "$(wc -l <<<"$pixels")" -lt 8 ]; then
-    echo "-1 -1"
-    return
-  fi
-  echo "$(($(cut -d' ' -f1 <<<"$pixels" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }') + x0))" \
-    "$(($(cut -d' ' -f2 <<<"$pixels" | sort -n | awk '{ v[NR] = $1 } END { print v[int(NR / 2) + 1] }') + y0))"
+  local x="" y=""
+  { read -r x y <"$work/player"; } 2>/dev/null || true
+  if [ -n "$y" ]; then echo "$((x + 32)) $((y + 16))"; else echo "-1 -1"; fi
 }
 
-# steer AXIS TARGET PART LIMIT WHAT TEST: the player steered by what the screen shows until
-# the test on it passes: while her x (AXIS x) or y (AXIS y), looked for in PART (player_place),
-# lies more than 16 pixels off TARGET, a short slow step toward it (0.15 s of the game's
-# time), then a new look. Fails after LIMIT seconds of the game's time, keeping the last
-# screenshot.
+# steer X Y LIMIT WHAT TEST: the player steered to the screen point (X, Y) until the test on
+# the screen passes: while her place (player_place) lies more than 16 pixels off it across or
+# down, a short slow step toward it on each such axis (0.15 s of the game's time), then a new
+# look. While her place is not reported (a launcher reports it from its first pass in play)
+# she stands. Fails after LIMIT seconds of the game's time, saying where she was last seen
+# and keeping the last screenshot.
 steer() {
-  local axis=$1 target=$2 part=$3 limit=$4 what=$5 test=$6 x y at key="" frames
+  local to_x=$1 to_y=$2 limit=$3 what=$4 test=$5 x y keys seen=never place frames
   local clock_from clock_last clock_moved clock_began
   to_frames frames "$limit"
   clock_start
@@ -503,24 +497,24 @@ steer() {
     alive
     shoot "$probe"
     "$test" "$probe" && return 0
-    ! clock_ran "$frames" "$what" ||
-      fail "waited $limit s of the game's time for $what, steering the player ($(clock_told))"
-    read -r x y < <(player_place "$probe" "$part")
-    if [ "$axis" = x ]; then at=$x; else at=$y; fi
-    # Out of sight (behind a talk box, say) she goes on the way she was going.
-    if [ "$at" -lt 0 ]; then
-      :
-    elif [ "$at" -lt $((target - 16)) ]; then
-      if [ "$axis" = x ]; then key=Right; else key=Down; fi
-    elif [ "$at" -gt $((target + 16)) ]; then
-      if [ "$axis" = x ]; then key=Left; else key=Up; fi
+    read -r x y < <(player_place)
+    if [ "$x" -ge 0 ]; then
+      seen="at $x, $y on the screen"
+      place="she was $seen"
     else
-      key=""
+      place="the game reports no place for her, last seen: $seen"
     fi
-    if [ -n "$key" ]; then
-      xdotool keydown Shift_L keydown "$key"
+    ! clock_ran "$frames" "$what" ||
+      fail "waited $limit s of the game's time for $what, steering the player ($place; $(clock_told))"
+    keys=()
+    if [ "$x" -ge 0 ]; then
+      if [ "$x" -lt $((to_x - 16)) ]; then keys+=(Right); elif [ "$x" -gt $((to_x + 16)) ]; then keys+=(Left); fi
+      if [ "$y" -lt $((to_y - 16)) ]; then keys+=(Down); elif [ "$y" -gt $((to_y + 16)) ]; then keys+=(Up); fi
+    fi
+    if [ "${#keys[@]}" -gt 0 ]; then
+      xdotool keydown Shift_L "${keys[@]}"
       play_for 0.15
-      xdotool keyup "$key" keyup Shift_L
+      xdotool keyup "${keys[@]}" Shift_L
     else
       play_for 0.3
     fi

@@ -61,10 +61,9 @@ clock_start
 wait_for 60 "the end of the first attack" bar_gone
 echo "$play_name: the boss's first attack ended after $(clock_told)"
 xdotool keyup z
-# Up toward the bubble's centre (192, 284 on the field drawn from 32, 16), looked for in the
-# column she stands in below y 270 (above it the boss's circle and bullets share her orange),
+# Toward the bubble's centre (192, 284 on the field drawn from 32, 16), wherever she stands,
 # until the card starts.
-steer y 300 120x190+160+270 90 "the first card after the bubble closed in" bar_full
+steer 224 300 90 "the first card after the bubble closed in" bar_full
 play_for 3
 bubbles="$screens/stage4-bubble-fight.png"
 shoot "$bubbles"

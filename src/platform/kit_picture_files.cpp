@@ -5,7 +5,6 @@
 // picture beyond the largest the kit decodes, a JPEG with more scans than any real picture
 // (each scan is a pass over the whole picture), a PNG with more chunks before its image data
 // than any real picture, or a structure damaged or cut short.
-#include <cstdio>
 #include <cstring>
 
 #include "platform/kit_internal.h"
@@ -192,13 +191,10 @@ bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, Pictu
     Uint8 head[8] = {};
     size_t got = SDL_RWseek(source, 0, RW_SEEK_SET) == 0 ? SDL_RWread(source, head, 1, 8) : 0;
     out->format = PictureFormatOf(head, got);
-    char line[768];
     if (out->format == PictureFormat::Unknown) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" is not a PNG, BMP or JPEG file, by its first bytes; "
-                      "not loaded",
-                      path);
-        SayOnce(line);
+        SayOnceFormatted(
+            "kit: picture \"%s\" is not a PNG, BMP or JPEG file, by its first bytes; not loaded",
+            path);
         return false;
     }
     SDL_RWseek(source, 0, RW_SEEK_SET);
@@ -216,33 +212,26 @@ bool ExaminePicture(SDL_RWops* source, Sint64 fileBytes, const char* path, Pictu
     if (!png) AddSpan(out, 0, end);
     SDL_RWseek(source, 0, RW_SEEK_SET);
     if (damage) {
-        std::snprintf(line, sizeof line, "kit: picture \"%s\" %s; not loaded", path, damage);
-        SayOnce(line);
+        SayOnceFormatted("kit: picture \"%s\" %s; not loaded", path, damage);
         return false;
     }
     long long w = out->width, h = out->height;
     if (w > MaxPictureSide || h > MaxPictureSide || w * h > MaxPicturePixels) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
-                      "picture may be (%lld pixels a side, %lld in all); not loaded",
-                      path, w, h, MaxPictureSide, MaxPicturePixels);
-        SayOnce(line);
+        SayOnceFormatted("kit: picture \"%s\" claims %lldx%lld pixels, beyond the largest a "
+                         "picture may be (%lld pixels a side, %lld in all); not loaded",
+                         path, w, h, MaxPictureSide, MaxPicturePixels);
         return false;
     }
     if (out->chunksBeforeImageData > MaxPngChunksBeforeImageData) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" is a PNG of more than %d chunks before its image "
-                      "data, more than any real picture has; not loaded",
-                      path, MaxPngChunksBeforeImageData);
-        SayOnce(line);
+        SayOnceFormatted("kit: picture \"%s\" is a PNG of more than %d chunks before its image "
+                         "data, more than any real picture has; not loaded",
+                         path, MaxPngChunksBeforeImageData);
         return false;
     }
     if (out->scans > MaxJpegScans) {
-        std::snprintf(line, sizeof line,
-                      "kit: picture \"%s\" is a JPEG of more than %d scans, more than any real "
-                      "picture has (each is a pass over the whole picture); not loaded",
-                      path, MaxJpegScans);
-        SayOnce(line);
+        SayOnceFormatted("kit: picture \"%s\" is a JPEG of more than %d scans, more than any "
+                         "real picture has (each is a pass over the whole picture); not loaded",
+                         path, MaxJpegScans);
         return false;
     }
     return true;

@@ -162,7 +162,24 @@ protected:
     // Loads the file, which must load without a word, and draws it with transparency off at
     // (8, 8) and with it on beside, over grey: every pixel as the image states it.
     void ExpectDrawnAsStated(const std::string& path, const PngImage& image);
+    // Loads the file while none of the stretch of it that WatchPictureFileBytes set is read,
+    // holding exactly `held` bytes more of the budget; then, deleted, draws it as stated (read
+    // again for its opaque copy), still without a byte of that stretch.
+    void ExpectLoadedWithoutReadingTheWatched(const std::string& path, const PngImage& image,
+                                              long long held);
 };
+
+void PngTest::ExpectLoadedWithoutReadingTheWatched(const std::string& path,
+                                                   const PngImage& image, long long held) {
+    long long readBefore = PictureFileWatchedBytesRead(), heldBefore = AssetBytesHeld();
+    int picture = LoadImageFile(path.c_str(), 0);
+    ASSERT_GT(picture, 0);
+    EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+    EXPECT_EQ(AssetBytesHeld() - heldBefore, held);
+    DeleteImage(picture, 0);
+    ExpectDrawnAsStated(path, image);
+    EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+}
 
 void PngTest::ExpectDrawnAsStated(const std::string& path, const PngImage& image) {
     ::testing::internal::CaptureStderr();
@@ -461,16 +478,9 @@ TEST_F(PngTest, TheBytesOfAChunkPassedOverAreNeverReadFromTheFile) {
         const badpictures::PngChunkPlace* comment = FindChunk(chunks, type);
         ASSERT_NE(comment, nullptr);
         WatchPictureFileBytes((long long)comment->Data(), (long long)comment->CheckWord() + 4);
-        long long readBefore = PictureFileWatchedBytesRead(), heldBefore = AssetBytesHeld();
-        int picture = LoadImageFile(path.c_str(), 0);
-        ASSERT_GT(picture, 0);
-        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
         // Nor the end chunk, after the image data.
-        EXPECT_EQ(AssetBytesHeld() - heldBefore,
-                  160LL * 9 * 4 + (long long)file.size() - passedOverBytes - 12);
-        DeleteImage(picture, 0);
-        ExpectDrawnAsStated(path, image);
-        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        ASSERT_NO_FATAL_FAILURE(ExpectLoadedWithoutReadingTheWatched(
+            path, image, 160LL * 9 * 4 + (long long)file.size() - passedOverBytes - 12));
     }
     WatchPictureFileBytes(0, 0);
 }
@@ -513,14 +523,8 @@ TEST_F(PngTest, NothingAfterTheImageDataIsReadFromTheFile) {
             if (chunk.type == "IDAT") runEnd = chunk.CheckWord() + 4;
         ASSERT_GT(runEnd, 0u);
         WatchPictureFileBytes((long long)runEnd + 8, (long long)file.size());
-        long long readBefore = PictureFileWatchedBytesRead(), heldBefore = AssetBytesHeld();
-        int picture = LoadImageFile(path.c_str(), 0);
-        ASSERT_GT(picture, 0);
-        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
-        EXPECT_EQ(AssetBytesHeld() - heldBefore, 160LL * 9 * 4 + (long long)runEnd);
-        DeleteImage(picture, 0);
-        ExpectDrawnAsStated(path, image);
-        EXPECT_EQ(PictureFileWatchedBytesRead() - readBefore, 0);
+        ASSERT_NO_FATAL_FAILURE(
+            ExpectLoadedWithoutReadingTheWatched(path, image, 160LL * 9 * 4 + (long long)runEnd));
     }
     WatchPictureFileBytes(0, 0);
 }
